@@ -1,0 +1,20 @@
+#include "platform/headless/headless_machine.h"
+
+namespace kv::platform::headless {
+
+std::string HeadlessMachine::Text(int column, int row, int length) const {
+  std::string text;
+  for (int c = column; c < column + length && c <= kScreenColumns; ++c) {
+    text += static_cast<char>(pc.screen.Char(c, row));
+  }
+  return text;
+}
+
+bool HeadlessMachine::ScreenContains(const std::string& text) const {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (Row(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace kv::platform::headless

@@ -1,0 +1,21 @@
+#include "platform/headless/script_frontend.h"
+
+namespace kv::platform::headless {
+
+void ScriptFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {
+  if (timeout.count() <= 0) return;
+  if (events_.empty()) throw ScriptExhausted();
+  Event event = events_.front();
+  events_.pop_front();
+  if (event.advance) {
+    clock_.Advance(event.ms);
+  } else {
+    keys.Push(event.key);
+  }
+}
+
+void ScriptFrontend::Type(std::string_view text) {
+  for (char c : text) Key(static_cast<std::uint8_t>(c));
+}
+
+}  // namespace kv::platform::headless

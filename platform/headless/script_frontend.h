@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/frontend.h"
+#include "platform/headless/fake_clock.h"
+
+namespace kv::platform::headless {
+
+// Thrown when the program waits for input the script does not have: the test fails at
+// once instead of hanging.
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("the program waits for a key the script does not have") {}
+};
+
+// The scripted operator: keys typed and time passing, in order. Every wait of the program
+// takes the next event; a look without waiting sees only keys already typed.
+class ScriptFrontend : public Frontend {
+ public:
+  explicit ScriptFrontend(FakeClock& clock) : clock_(clock) {}
+
+  void Present(const TextScreen& screen) override { ++presentCount_, presented_ = screen; }
+  void Poll(KeyRing& keys, std::chrono::milliseconds timeout) override;
+  void Shutdown(const TextScreen& finalScreen) override {
+    finalScreen_ = finalScreen;
+    shutDown_ = true;
+  }
+
+  void Key(std::uint8_t ch, std::uint8_t scan = 0) { events_.push_back({false, {ch, scan}, 0}); }
+  void ExtendedKey(std::uint8_t scan) { Key(0, scan); }
+  void Type(std::string_view text);
+  void Advance(std::int64_t ms) { events_.push_back({true, {}, ms}); }
+  bool Finished() const { return events_.empty(); }
+
+  const TextScreen& Presented() const { return presented_; }
+  int PresentCount() const { return presentCount_; }
+  bool ShutDown() const { return shutDown_; }
+  const TextScreen& FinalScreen() const { return finalScreen_; }
+
+ private:
+  struct Event {
+    bool advance;
+    KeyWord key;
+    std::int64_t ms;
+  };
+  FakeClock& clock_;
+  std::deque<Event> events_;
+  TextScreen presented_;
+  TextScreen finalScreen_;
+  int presentCount_ = 0;
+  bool shutDown_ = false;
+};
+
+}  // namespace kv::platform::headless

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/key_ring.h"
+#include "platform/printer.h"
+#include "platform/speaker.h"
+#include "platform/text_screen.h"
+
+namespace kv::platform {
+
+// The virtual PC every program runs on: video memory, the text window, the BIOS keyboard,
+// the clock, the speaker and the printer. A frontend shows the screen and supplies keys.
+class Machine {
+ public:
+  Machine(Frontend& frontend, Clock& clock, Speaker& speaker, Printer& printer)
+      : frontend_(frontend), clock_(clock), speaker_(speaker), printer_(printer) {}
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  TextScreen screen;
+  Console console{screen};
+
+  // Keyboard, with the BIOS's rules: a read gives a character, or 0 and then the scan
+  // code on the next read.
+  bool KeyPressed();
+  std::uint8_t ReadKey();
+  // Appends a key to the keyboard buffer; false (and dropped) when the buffer is full.
+  bool StuffKey(std::uint8_t ch, std::uint8_t scanCode);
+  // Discards every key typed so far.
+  void FlushKeys();
+  // Shows the screen and waits until a key is pending or `ms` have passed.
+  void WaitForInput(int ms);
+
+  // Time.
+  DateTime Now() const { return clock_.Now(); }
+  void SetClock(const DateTime& t) { clock_.Set(t); }
+  std::int64_t MonotonicMs() const { return clock_.MonotonicMs(); }
+
+  // Sound: a tone runs from Sound until NoSound; Delay lets time (and any tone) pass.
+  void Sound(int hz) { speaker_.Sound(hz); }
+  void NoSound() { speaker_.NoSound(); }
+  void Delay(int ms);
+  // Sound, Delay, NoSound.
+  void Tone(int hz, int ms);
+
+  Printer& printer() { return printer_; }
+
+  // Shows the screen now.
+  void Present() { frontend_.Present(screen); }
+  // The last act of a program: hands the final screen to the frontend.
+  void Shutdown() { frontend_.Shutdown(screen); }
+
+ private:
+  Frontend& frontend_;
+  Clock& clock_;
+  Speaker& speaker_;
+  Printer& printer_;
+  KeyRing keys_;
+  int pendingScan_ = -1;
+};
+
+}  // namespace kv::platform

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/headless/headless_machine.h"
+
+namespace kv::platform {
+namespace {
+
+using headless::HeadlessMachine;
+using headless::ScriptExhausted;
+using headless::SoundSpan;
+
+TEST(KeyRing, HoldsFifteenKeysAndDropsTheSixteenth) {
+  KeyRing ring;
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(ring.Push({static_cast<std::uint8_t>('a' + i), 0}));
+  EXPECT_TRUE(ring.Full());
+  EXPECT_FALSE(ring.Push({'z', 0}));
+  EXPECT_EQ(ring.Count(), 15);
+  EXPECT_EQ(ring.Pop()->ch, 'a');    // order kept, the dropped key never appears
+  EXPECT_TRUE(ring.Push({'y', 0}));  // the tail wraps round
+  std::string rest;
+  while (auto key = ring.Pop()) rest += static_cast<char>(key->ch);
+  EXPECT_EQ(rest, "bcdefghijklmnoy");
+}
+
+TEST(Machine, ExtendedKeysReadAsZeroThenScanCode) {
+  HeadlessMachine m;
+  m.script.ExtendedKey(59);
+  m.script.Type("A");
+  EXPECT_EQ(m.pc.ReadKey(), 0);
+  EXPECT_TRUE(m.pc.KeyPressed());
+  EXPECT_EQ(m.pc.ReadKey(), 59);
+  EXPECT_EQ(m.pc.ReadKey(), 'A');
+  EXPECT_THROW(m.pc.ReadKey(), ScriptExhausted);
+}
+
+TEST(Machine, StuffKeyFeedsTheNextReadAndRespectsAFullBuffer) {
+  HeadlessMachine m;
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(m.pc.StuffKey('0' + i % 10, 0));
+  EXPECT_FALSE(m.pc.StuffKey('X', 0));
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(m.pc.ReadKey(), '0' + i % 10);
+  EXPECT_FALSE(m.pc.KeyPressed());
+}
+
+TEST(Machine, KeyPressedDoesNotConsumeKeysStillToBeTyped) {
+  HeadlessMachine m;
+  m.script.Type("Q");
+  EXPECT_FALSE(m.pc.KeyPressed());
+  m.pc.FlushKeys();
+  EXPECT_EQ(m.pc.ReadKey(), 'Q');
+}
+
+TEST(Machine, ToneAndDelayKeepTheirTiming) {
+  HeadlessMachine m({2000, 1, 1, 6, 12, 0, 0, 0});
+  m.pc.Tone(900, 700);
+  m.pc.Delay(300);
+  EXPECT_EQ(m.speaker.Spans(), (std::vector<SoundSpan>{{900, 700}, {0, 300}}));
+  EXPECT_EQ(m.pc.Now().second, 1);
+}
+
+TEST(Clock, EpochConversionsRoundTrip) {
+  const DateTime cases[] = {
+      {1970, 1, 1, 4, 0, 0, 0, 0}, {2000, 1, 1, 6, 12, 0, 0, 0},  {2000, 2, 29, 2, 23, 59, 59, 0},
+      {2100, 3, 1, 1, 0, 0, 0, 0}, {1950, 1, 1, 0, 6, 30, 15, 0},
+  };
+  for (const DateTime& t : cases) {
+    EXPECT_EQ(FromEpochSeconds(ToEpochSeconds(t)), t) << t.year << "-" << t.month << "-" << t.day;
+  }
+  EXPECT_EQ(ToEpochSeconds({2000, 1, 1, 6, 0, 0, 0, 0}), 946684800);
+}
+
+TEST(Clock, SetMovesTheFakeClock) {
+  HeadlessMachine m({2026, 12, 31, 4, 23, 59, 59, 0});
+  m.clock.Advance(1000);
+  EXPECT_EQ(m.pc.Now(), (DateTime{2027, 1, 1, 5, 0, 0, 0, 0}));
+  m.pc.SetClock({2001, 6, 15, 5, 10, 20, 30, 0});
+  EXPECT_EQ(m.pc.Now().hour, 10);
+  EXPECT_EQ(m.pc.Now().dayOfWeek, 5);
+}
+
+TEST(Files, SplitLinesTakesCrLfAndLf) {
+  EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+}  // namespace
+}  // namespace kv::platform
