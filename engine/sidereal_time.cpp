@@ -1,0 +1,27 @@
+#include "engine/sidereal_time.h"
+
+#include <cmath>
+
+#include "engine/numeric.h"
+
+namespace kv::engine {
+
+Real SiderealTime(Real dayNumber, Real dayFraction) {
+  const Real d = dayNumber - 35735;  // days since 1950 January 1, 0h UT
+  Real a = 0.0657098232L * d;
+  a = a - 24 * Int(a / 24);
+  Real s = a + 6.67170278L + 1.0027379093L * (24 * dayFraction);
+  // Nutation in right ascension from the longitude of the Moon's node.
+  const Real node = DegToRad(372.1133L - 0.0529539L * (d + dayFraction));
+  s = s + 0.00029L * std::sin(node);
+  return s - 24 * Int(s / 24);
+}
+
+Real GreenwichHourAngle(Real rightAscension, Real siderealHours) {
+  Real gha = siderealHours * 0.2617994L - rightAscension;
+  if (gha < 0) gha += kTwoPi;
+  if (gha > kTwoPi) gha -= kTwoPi;
+  return gha;
+}
+
+}  // namespace kv::engine
