@@ -1,5 +1,7 @@
 #include "platform/headless/script_frontend.h"
 
+#include "platform/program_exit.h"
+
 namespace kv::platform::headless {
 
 void ScriptFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {
@@ -7,10 +9,15 @@ void ScriptFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {
   if (events_.empty()) throw ScriptExhausted();
   Event event = events_.front();
   events_.pop_front();
-  if (event.advance) {
-    clock_.Advance(event.ms);
-  } else {
-    keys.Push(event.key);
+  switch (event.kind) {
+    case Event::kKey:
+      keys.Push(event.key);
+      break;
+    case Event::kAdvance:
+      clock_.Advance(event.ms);
+      break;
+    case Event::kBreak:
+      throw ProgramExit{kUserBreakExitCode, {}};
   }
 }
 

@@ -29,10 +29,14 @@ class ScriptFrontend : public Frontend {
     shutDown_ = true;
   }
 
-  void Key(std::uint8_t ch, std::uint8_t scan = 0) { events_.push_back({false, {ch, scan}, 0}); }
+  void Key(std::uint8_t ch, std::uint8_t scan = 0) {
+    events_.push_back({Event::kKey, {ch, scan}, 0});
+  }
   void ExtendedKey(std::uint8_t scan) { Key(0, scan); }
   void Type(std::string_view text);
-  void Advance(std::int64_t ms) { events_.push_back({true, {}, ms}); }
+  void Advance(std::int64_t ms) { events_.push_back({Event::kAdvance, {}, ms}); }
+  // The operator presses Ctrl+C: the wait ends the program with the user break.
+  void Break() { events_.push_back({Event::kBreak, {}, 0}); }
   bool Finished() const { return events_.empty(); }
 
   const TextScreen& Presented() const { return presented_; }
@@ -42,7 +46,7 @@ class ScriptFrontend : public Frontend {
 
  private:
   struct Event {
-    bool advance;
+    enum Kind { kKey, kAdvance, kBreak } kind;
     KeyWord key;
     std::int64_t ms;
   };

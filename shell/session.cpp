@@ -1,0 +1,17 @@
+#include "shell/session.h"
+
+namespace kv::shell {
+
+void ResetSession(Session& session) {
+  session.station1Call = session.config.ownCall;
+  session.station1Grid = session.config.ownGrid;
+  session.defaultStation1 = session.station1;
+  session.flags = SessionFlags{};
+  // The hours offset is set directly here; start-up rebuilds it hour by hour afterwards.
+  session.clockOffset = engine::ClockOffset{};
+  session.clockOffset.hours = static_cast<std::int16_t>(session.config.utcOffset);
+  session.liveClock = true;
+  session.sequencePeriod = -1;
+}
+
+}  // namespace kv::shell

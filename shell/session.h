@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/real.h"
+#include "engine/utc_clock.h"
+#include "platform/text_screen.h"
+#include "screen/morse.h"
+#include "screen/window_state.h"
+#include "shell/configuration.h"
+
+namespace kv::shell {
+
+// The mode and request flags of the realtime loop.
+struct SessionFlags {
+  // Modes.
+  bool graphicsMode = false;
+  bool worldDataShown = false;
+  bool bigDigits = false;
+  bool station2Active = false;
+  bool station2FromDirectory = false;
+  bool terrestrialDisplay = false;
+  bool sequenceAlerts = false;
+  bool bestPolarizationRequest = false;
+  // Requests, set by the key dispatcher and served at the end of the same pass.
+  bool station1Request = false;
+  bool station2Request = false;
+  bool starRequest = false;
+  bool loggingRequest = false;
+  bool utilitiesRequest = false;
+  bool parameterRequest = false;
+  bool skedSearchRequest = false;
+  bool exitRequest = false;
+};
+
+// A station position in radians (latitude north-positive, longitude west-positive).
+struct StationPosition {
+  engine::Real latitude = 0;
+  engine::Real longitude = 0;
+};
+
+// Everything the tracking session keeps between passes, owned by the program's main
+// routine and handed to the loop and the dialogs.
+struct Session {
+  Configuration config;
+  SearchLimits searchLimits;
+
+  engine::ClockOffset clockOffset;
+  engine::UtcClock utc;
+  bool liveClock = true;
+  SessionFlags flags;
+  int sequencePeriod = -1;  // -1: unknown, so the next pass sees a change
+
+  std::string station1Call;
+  std::string station1Grid;
+  StationPosition station1;
+  StationPosition defaultStation1;  // where the station 1 dialog returns on Esc
+
+  screen::MorseTiming morse;
+  std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};
+  platform::CursorShape savedCursor;
+  bool fFlag = false;  // "-F" on the command line
+  bool restartRequest = false;
+};
+
+// Puts the tracking session into its start state.
+void ResetSession(Session& session);
+
+}  // namespace kv::shell
