@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/key_ring.h"
+
+namespace kv::platform {
+
+using KeyStrings = std::vector<std::pair<std::string, KeyWord>>;
+
+// What a terminal type's terminfo entry tells the frontend.
+struct TerminfoProfile {
+  bool known = false;
+  // Its key strings (function keys, cursor and editing keys, Shift+Tab) with the PC key
+  // each stands for.
+  KeyStrings keys;
+  int colours = 8;
+  bool cursorStyle = false;  // it can set the cursor's shape (DECSCUSR)
+};
+
+TerminfoProfile LoadTerminfoProfile(const std::string& terminalType);
+
+}  // namespace kv::platform
