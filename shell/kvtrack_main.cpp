@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   kv::platform::FilePrinter printer;
   try {
     kv::platform::TerminalFrontend frontend;
-    kv::platform::AlsaSpeaker speaker(clock);
+    kv::platform::AlsaSpeaker speaker;
     kv::platform::Machine pc(frontend, clock, speaker, printer);
     int code = 0;
     try {

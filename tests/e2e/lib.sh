@@ -1,0 +1,58 @@
+# Helpers for the end-to-end tests: the real program in tmux, in a fresh folder.
+# Each test sources this with the program path as $1 and the source tree as $2.
+set -euo pipefail
+
+KVTRACK="$1"
+SOURCE_DIR="$2"
+WORK=$(mktemp -d)
+SOCKET="kv-e2e-$$-$RANDOM"
+RUNS=0
+
+cleanup() {
+  tmux -L "$SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen ---" >&2
+  screen_text >&2 || true
+  exit 1
+}
+
+# Starts a command in an 80x25 tmux pane inside $WORK at a fixed starting time that then
+# runs on; the exit status lands in $WORK/status.
+start() {
+  local when="$1"
+  shift
+  # A fresh server per run: a server just killed may still hold the old socket.
+  tmux -L "$SOCKET" kill-server 2>/dev/null || true
+  RUNS=$((RUNS + 1))
+  SOCKET="kv-e2e-$$-$RANDOM-$RUNS"
+  rm -f "$WORK/status"
+  tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s e2e \
+    "cd '$WORK' && FAKETIME_DONT_FAKE_MONOTONIC=1 faketime '$when' $*; echo \$? > '$WORK/status'; sleep 30"
+}
+
+screen_text() { tmux -L "$SOCKET" capture-pane -p -t e2e; }
+
+# Waits until the screen shows the text (a fixed string), up to 10 seconds.
+wait_for() {
+  for _ in $(seq 100); do
+    screen_text | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed: $1"
+}
+
+keys() { tmux -L "$SOCKET" send-keys -t e2e "$@"; }
+
+# Waits for the program to end and prints its exit status.
+exit_status() {
+  for _ in $(seq 100); do
+    [ -s "$WORK/status" ] && { cat "$WORK/status"; return 0; }
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
