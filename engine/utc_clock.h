@@ -14,6 +14,8 @@ struct UtcClock {
   std::uint16_t minute = 0;      // 0..59
   std::uint16_t second = 0;      // 0..59
   std::uint16_t hundredths = 0;  // as the system delivers it; never computed with
+
+  friend bool operator==(const UtcClock&, const UtcClock&) = default;
 };
 
 // What is added, field by field with calendar carries, to the system clock to give the
@@ -25,6 +27,8 @@ struct ClockOffset {
   std::int16_t hours = 0;
   std::int16_t minutes = 0;
   std::int16_t seconds = 0;
+
+  friend bool operator==(const ClockOffset&, const ClockOffset&) = default;
 };
 
 enum class ClockField { kYear, kMonth, kDay, kHour, kMinute, kSecond };
