@@ -1,0 +1,72 @@
+#include "engine/polarization.h"
+
+#include <cmath>
+
+#include "engine/station_geometry.h"
+
+namespace kv::engine {
+
+std::string_view SenseText(Sense sense) {
+  switch (sense) {
+    case Sense::kClockwise:
+      return "CW";
+    case Sense::kCounterClockwise:
+      return "CCW";
+    case Sense::kNone:
+      break;
+  }
+  return {};
+}
+
+Sense Reversed(Sense sense) {
+  switch (sense) {
+    case Sense::kClockwise:
+      return Sense::kCounterClockwise;
+    case Sense::kCounterClockwise:
+      return Sense::kClockwise;
+    case Sense::kNone:
+      break;
+  }
+  return Sense::kNone;
+}
+
+namespace {
+
+// arctan(numerator/denominator) in degrees, with the limit where the denominator is 0.
+Real ArcTanDegrees(Real numerator, Real denominator) {
+  if (denominator == 0) return numerator == 0 ? 0 : (numerator > 0 ? 90 : -90);
+  return std::atan(numerator / denominator) * kDegreesPerRadian;
+}
+
+}  // namespace
+
+Real PolarizationAngle(Real latitude, Real azimuth, Real elevation) {
+  const Real numerator = std::sin(latitude) * std::cos(elevation) -
+                         std::cos(latitude) * std::cos(azimuth) * std::sin(elevation);
+  Real x = ArcTanDegrees(numerator, std::cos(latitude) * std::sin(azimuth));
+  if (x > 0) x = 180 - x;
+  if (x < 0) x = -x;
+  return x;
+}
+
+SpatialOffset ComputeSpatialOffset(Real angle1, Real angle2, Sense previousSense) {
+  SpatialOffset offset{std::fabs(angle1 - angle2), previousSense};
+  if (angle2 < angle1) offset.sense = Sense::kCounterClockwise;
+  if (angle2 > angle1) offset.sense = Sense::kClockwise;
+  if (offset.degrees > 90) {
+    offset.degrees = 180 - offset.degrees;
+    offset.sense = Reversed(offset.sense);
+  }
+  return offset;
+}
+
+Real ComputeMaxNR(Real spatialOffset) {
+  Real y = std::fabs(spatialOffset);
+  if (y > 45) y = 90 - y;
+  const Real cosine = std::cos(2 * y / kDegreesPerRadian);
+  if (cosine <= 0) return kMaxNrCap;
+  const Real loss = std::fabs(20 * (std::log(cosine) * 0.4342944819L));
+  return loss > kMaxNrCap ? kMaxNrCap : loss;
+}
+
+}  // namespace kv::engine
