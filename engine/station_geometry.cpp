@@ -20,10 +20,24 @@ Real Cofactor(Real s) {
   return std::sqrt(std::max<Real>(0, 1 - s * s));
 }
 
-// Sine of the geocentric elevation of the body.
-Real SinGeocentricElevation(const UnitPhasor& latitude, const UnitPhasor& declination,
-                            Real hourAngle) {
-  return latitude.cos * std::cos(hourAngle) * declination.cos + declination.sin * latitude.sin;
+// The body's direction from one station before parallax: the trigonometry that the elevation
+// and the azimuth share.
+struct GeocentricView {
+  UnitPhasor latitude;
+  UnitPhasor declination;
+  UnitPhasor hourAngle;
+  Real sinElevation;  // g
+  Real cosElevation;
+};
+
+GeocentricView ViewFrom(const StationPosition& station, const BodyPosition& body,
+                        Real stationHourAngle) {
+  GeocentricView v{PhasorOf(station.latitude), PhasorOf(body.declination),
+                   PhasorOf(stationHourAngle), 0, 0};
+  v.sinElevation =
+      v.latitude.cos * v.hourAngle.cos * v.declination.cos + v.declination.sin * v.latitude.sin;
+  v.cosElevation = Cofactor(v.sinElevation);
+  return v;
 }
 
 // Lowers an elevation between 0 and 16 degrees by the low-elevation correction.
@@ -67,18 +81,16 @@ Real ArcToMiles(Real angle) {
   return kArcMinutesPerRadian * angle * kStatuteMilesPerNauticalMile;
 }
 
-}  // namespace
-
-ElevationFigures StationElevation(const StationPosition& station, const BodyPosition& body,
-                                  bool withParallax) {
+// h is the geocentric elevation ArcTan2(g, sqrt(1 - g*g)), so its sine and cosine are g and the
+// root themselves.
+ElevationFigures ElevationFrom(const GeocentricView& v, const BodyPosition& body,
+                               Real stationHourAngle, bool withParallax) {
   ElevationFigures figures;
-  figures.stationHourAngle = station.longitude - body.greenwichHourAngle;
-  const Real s = SinGeocentricElevation(PhasorOf(station.latitude), PhasorOf(body.declination),
-                                        figures.stationHourAngle);
-  Real h = ArcTan2(s, Cofactor(s));
+  figures.stationHourAngle = stationHourAngle;
+  Real h = ArcTan2(v.sinElevation, v.cosElevation);
   if (withParallax) {
-    const UnitPhasor elevation = PhasorOf(h);
-    h -= ArcTan2(kEarthRadiusKm * elevation.cos, body.distanceKm - kEarthRadiusKm * elevation.sin);
+    h -=
+        ArcTan2(kEarthRadiusKm * v.cosElevation, body.distanceKm - kEarthRadiusKm * v.sinElevation);
   }
   figures.trueElevation = h;
   figures.elevation = LowElevationCorrected(h);
@@ -87,35 +99,43 @@ ElevationFigures StationElevation(const StationPosition& station, const BodyPosi
 
 // Both terms take the geocentric elevation: the body's direction before parallax, which on a
 // spherical Earth does not change the azimuth.
-Real StationAzimuth(const StationPosition& station, const BodyPosition& body,
-                    Real stationHourAngle) {
-  const UnitPhasor latitude = PhasorOf(station.latitude);
-  const UnitPhasor declination = PhasorOf(body.declination);
-  const Real g = SinGeocentricElevation(latitude, declination, stationHourAngle);
-  const Real cosElevation = Cofactor(g);
-  const Real sinHourAngle = std::sin(stationHourAngle);
+Real AzimuthFrom(const GeocentricView& v) {
   Real x = 0;
   Real y = 0;
-  if (latitude.cos * cosElevation > 0) {
-    x = declination.sin / (latitude.cos * cosElevation) -
-        (latitude.sin / latitude.cos) * (g / cosElevation);
-    y = sinHourAngle * declination.cos / cosElevation;
+  if (v.latitude.cos * v.cosElevation > 0) {
+    x = v.declination.sin / (v.latitude.cos * v.cosElevation) -
+        (v.latitude.sin / v.latitude.cos) * (v.sinElevation / v.cosElevation);
+    y = v.hourAngle.sin * v.declination.cos / v.cosElevation;
   } else {
     // At a pole or with the body in the zenith the azimuth is undefined; the same formula
     // multiplied through by cos(latitude)*cos(elevation) stays finite there.
-    x = declination.sin - latitude.sin * g;
-    y = sinHourAngle * declination.cos * latitude.cos;
+    x = v.declination.sin - v.latitude.sin * v.sinElevation;
+    y = v.hourAngle.sin * v.declination.cos * v.latitude.cos;
   }
   Real azimuth = ArcTan2(y, x);
   if (azimuth <= 0) azimuth += kTwoPi;
   return azimuth;
 }
 
+}  // namespace
+
+ElevationFigures StationElevation(const StationPosition& station, const BodyPosition& body,
+                                  bool withParallax) {
+  const Real hourAngle = station.longitude - body.greenwichHourAngle;
+  return ElevationFrom(ViewFrom(station, body, hourAngle), body, hourAngle, withParallax);
+}
+
+Real StationAzimuth(const StationPosition& station, const BodyPosition& body,
+                    Real stationHourAngle) {
+  return AzimuthFrom(ViewFrom(station, body, stationHourAngle));
+}
+
 LocalCoordinates LocateBody(const StationPosition& station, const BodyPosition& body,
                             bool withParallax) {
-  const ElevationFigures e = StationElevation(station, body, withParallax);
-  return {e.stationHourAngle, e.trueElevation, e.elevation,
-          StationAzimuth(station, body, e.stationHourAngle)};
+  const Real hourAngle = station.longitude - body.greenwichHourAngle;
+  const GeocentricView view = ViewFrom(station, body, hourAngle);
+  const ElevationFigures e = ElevationFrom(view, body, hourAngle, withParallax);
+  return {e.stationHourAngle, e.trueElevation, e.elevation, AzimuthFrom(view)};
 }
 
 Real GreatCircleMiles(const StationPosition& station1, const StationPosition& station2) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/real.h"
 
 namespace kv::engine {
@@ -13,11 +11,8 @@ struct UnitPhasor {
   Real sin = 0;
 };
 
-inline UnitPhasor PhasorOf(Real angle) {
-  UnitPhasor p;
-  ::sincosl(angle, &p.sin, &p.cos);
-  return p;
-}
+// Sine and cosine together, to the last bits of the extended real.
+UnitPhasor PhasorOf(Real angle);
 
 // The phasor of the sum of the two angles.
 inline UnitPhasor operator*(const UnitPhasor& a, const UnitPhasor& b) {
