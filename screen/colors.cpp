@@ -12,4 +12,9 @@ void SetColors(platform::Console& console, int background, int foreground, bool 
   console.TextColor(foreground);
 }
 
+std::uint8_t ColorAttr(platform::Console& console, int background, int foreground, bool reverse) {
+  SetColors(console, background, foreground, reverse);
+  return console.TextAttr();
+}
+
 }  // namespace kv::screen

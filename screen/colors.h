@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/console.h"
 
 namespace kv::screen {
@@ -28,5 +30,8 @@ enum Color : int {
 // Chooses the current colours. On a monochrome display the colours are ignored: plain
 // text is white on black, highlighted (`reverse`) text black on light grey.
 void SetColors(platform::Console& console, int background, int foreground, bool reverse);
+
+// SetColors, returning the attribute it chose (for direct writes).
+std::uint8_t ColorAttr(platform::Console& console, int background, int foreground, bool reverse);
 
 }  // namespace kv::screen
