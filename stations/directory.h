@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "screen/morse.h"
+#include "stations/station_record.h"
+
+namespace kv::stations {
+
+// The directory holds at most this many records; the index has one entry for each.
+inline constexpr std::size_t kDirectoryCapacity = 2001;
+// The Call of a free slot.
+inline constexpr std::string_view kFreeSlotCall = "DELETED";
+inline constexpr int kDirectoryMissingExitCode = 503;
+
+// Entry n: the Call of record n without spaces; empty past the file's last record.
+using DirectoryIndex = std::array<std::string, kDirectoryCapacity>;
+
+// The one record every directory operation works through, and its record number.
+struct DirectoryRecordBuffer {
+  StationRecord record;
+  int currentSlot = 0;
+};
+
+// What the program keeps of the directory: the index and the record buffer.
+struct StationDirectory {
+  DirectoryIndex index;
+  DirectoryRecordBuffer buffer;
+};
+
+// Builds the index from "KV3_DIR.DAT" at start-up. A missing file shows the not-found
+// notice and ends the program with exit code 503. Records past the capacity are left out
+// of the index, and a partial record at the end is ignored; either is shown in a notice
+// that waits for a key, and the file is left as it is.
+void LoadDirectoryIndex(platform::Machine& pc, const screen::MorseTiming& morse,
+                        DirectoryIndex& index);
+
+// FindStation results.
+inline constexpr int kStationFound = 0;
+inline constexpr int kStationNotFound = -1;
+inline constexpr int kDirectoryCannotOpen = -2;
+
+// Looks a call up (exactly, case and all; the index holds calls without spaces), reads
+// its record into the buffer, makes it the current slot and completes it. The lowest
+// record number wins.
+int FindStation(StationDirectory& directory, std::string_view call);
+
+// Fills a missing grid from the position, or a missing position from the grid, and
+// writes the record back when it changed. A grid that is no Maidenhead square is left
+// alone.
+void CompleteRecord(StationDirectory& directory);
+
+// Writes the buffer at the current slot and updates that index entry.
+void RewriteCurrentRecord(StationDirectory& directory);
+
+// AddStation results: a refused station leaves the file and the index as they were.
+enum class AddResult {
+  kAdded,
+  kDirectoryFull,  // no free slot and the capacity reached
+  kPartialRecord,  // no free slot and the file ends in a partial record
+};
+// Writes the buffer into the lowest free slot, or appends it, and makes that slot the
+// current one.
+AddResult AddStation(StationDirectory& directory);
+// The message a dialog shows for a refused station; empty for kAdded.
+std::string_view AddStationMessage(AddResult result);
+
+// Marks the first record with this call as a free slot, writing the buffer there with
+// the Call "DELETED". An unknown or empty call changes nothing.
+void DeleteStation(StationDirectory& directory, std::string_view call);
+
+}  // namespace kv::stations

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "platform/text_screen.h"
+
+namespace kv::stations {
+
+// The longest entry, the columns of it shown at once, and what Esc gives.
+inline constexpr std::size_t kMaxEntryLength = 22;
+inline constexpr std::size_t kVisibleEntryColumns = 16;
+inline constexpr std::string_view kQuitEntry = "QUIT";
+
+// What the entry line needs from the dialog around it.
+struct InputLineSetup {
+  // The cursor shown while the operator types (the program's saved shape).
+  platform::CursorShape cursor;
+  // Shift+F1: shows the help for the current topic and restores the screen it covered.
+  // Without it the key is ignored like any other extended key.
+  std::function<void()> help;
+};
+
+// Reads one upper-case entry of at most 22 characters at the cursor, in the current
+// window and colours, until Enter; Esc gives "QUIT". `firstKey` is the key that opened
+// the entry (a space for none). A 23rd character is refused with a short tone. The field
+// shows 16 columns and scrolls left past them.
+std::string ReadInputLine(platform::Machine& pc, char firstKey, const InputLineSetup& setup = {});
+
+}  // namespace kv::stations
