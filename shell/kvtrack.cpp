@@ -7,6 +7,8 @@
 #include "screen/window_state.h"
 #include "shell/configuration.h"
 #include "shell/exit_handler.h"
+#include "shell/main_screen.h"
+#include "shell/realtime_loop.h"
 #include "shell/session.h"
 #include "shell/system_clock_reading.h"
 #include "shell/title_screen.h"
@@ -14,18 +16,9 @@
 namespace kv::shell {
 
 namespace {
-constexpr std::uint8_t kAltX = 45;
-
-StationPosition ConfiguredStation1(const ConfiguredPosition& p) {
+engine::StationPosition ConfiguredStation1(const ConfiguredPosition& p) {
   return {engine::DmsToRad(p.latDegrees, p.latMinutes, p.latSeconds),
           engine::DmsToRad(p.lonDegrees, p.lonMinutes, p.lonSeconds)};
-}
-
-// Until the tracking console exists, the program rests on the title screen until Alt+X.
-void WaitForAltX(platform::Machine& pc) {
-  for (;;) {
-    if (pc.ReadKey() == 0 && pc.ReadKey() == kAltX) return;
-  }
 }
 
 // Start-up from the restart point (title screen) to the end of the tracking session.
@@ -36,14 +29,16 @@ void StartAndTrack(platform::Machine& pc, Session& session) {
     session.searchLimits = DefaultSearchLimits(session.config);
     pc.console.SetMonochrome(session.config.Monochrome());
     ResetSession(session);
+    session.sequence = skeds::SequenceSettings{};
 
     session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
     session.morse = screen::SetMorseTiming(session.config.toneHz, session.config.morseSpeed);
     session.station1 = ConfiguredStation1(session.config.position);
     ResetSession(session);
 
+    DrawMainScreen(pc, session.station1Call, session.station1Grid);
     engine::InitUtcOffset(SystemNow(pc), session.config.utcOffset, session.clockOffset);
-    WaitForAltX(pc);
+    RealtimeLoop(pc, session);
     if (!session.restartRequest) return;
     session.restartRequest = false;
   }

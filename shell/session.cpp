@@ -11,7 +11,8 @@ void ResetSession(Session& session) {
   session.clockOffset = engine::ClockOffset{};
   session.clockOffset.hours = static_cast<std::int16_t>(session.config.utcOffset);
   session.liveClock = true;
-  session.sequencePeriod = -1;
+  session.sequence.alerts = false;
+  session.sequenceState.period = -1;
 }
 
 }  // namespace kv::shell

@@ -3,12 +3,17 @@
 #include <array>
 #include <string>
 
+#include "engine/polarization.h"
 #include "engine/real.h"
+#include "engine/station_position.h"
 #include "engine/utc_clock.h"
 #include "platform/text_screen.h"
 #include "screen/morse.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
+#include "shell/main_screen.h"
+#include "skeds/sequence_settings.h"
+#include "skeds/sequence_tick.h"
 
 namespace kv::shell {
 
@@ -21,7 +26,6 @@ struct SessionFlags {
   bool station2Active = false;
   bool station2FromDirectory = false;
   bool terrestrialDisplay = false;
-  bool sequenceAlerts = false;
   bool bestPolarizationRequest = false;
   // Requests, set by the key dispatcher and served at the end of the same pass.
   bool station1Request = false;
@@ -34,12 +38,6 @@ struct SessionFlags {
   bool exitRequest = false;
 };
 
-// A station position in radians (latitude north-positive, longitude west-positive).
-struct StationPosition {
-  engine::Real latitude = 0;
-  engine::Real longitude = 0;
-};
-
 // Everything the tracking session keeps between passes, owned by the program's main
 // routine and handed to the loop and the dialogs.
 struct Session {
@@ -50,12 +48,15 @@ struct Session {
   engine::UtcClock utc;
   bool liveClock = true;
   SessionFlags flags;
-  int sequencePeriod = -1;  // -1: unknown, so the next pass sees a change
+  skeds::SequenceSettings sequence;
+  skeds::SequenceState sequenceState;
+  engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
+  MainScreenMemory screenMemory;
 
   std::string station1Call;
   std::string station1Grid;
-  StationPosition station1;
-  StationPosition defaultStation1;  // where the station 1 dialog returns on Esc
+  engine::StationPosition station1;         // radians
+  engine::StationPosition defaultStation1;  // where the station 1 dialog returns on Esc
 
   screen::MorseTiming morse;
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};

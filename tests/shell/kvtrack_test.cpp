@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_machine.h"
+#include "shell/title_screen.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::shell {
@@ -38,24 +39,34 @@ class KvtrackTest : public ::testing::Test {
   HeadlessMachine m{{2000, 1, 1, 6, 7, 0, 0, 0}};
 };
 
-TEST_F(KvtrackTest, TitleScreenThenAltXEndsWithTheThanksBox) {
+TEST(TitleScreen, PanelArtAndTagline) {
+  HeadlessMachine m;
+  m.pc.console.Window(5, 5, 10, 10);
+  ShowTitleScreen(m.pc);
+  EXPECT_EQ(m.Row(1), std::string(80, ' '));
+  EXPECT_EQ(m.Row(2).substr(0, 4), "   \xB0");
+  EXPECT_EQ(m.Row(2).substr(3, 75), std::string(75, '\xB0'));
+  EXPECT_EQ(m.Row(24).substr(3, 75), std::string(75, '\xB0'));
+  EXPECT_EQ(m.Row(15).substr(0, 6), "   \xB0\xB0 ");
+  EXPECT_EQ(m.Row(15).substr(75, 5), " \xB0\xB0  ");
+  EXPECT_NE(m.Row(10).find("ver 3.06"), std::string::npos);
+  EXPECT_NE(m.Row(7).find('\xDB'), std::string::npos);
+  EXPECT_EQ(m.Row(22).substr(16, 48), "Moon / Sun / Star Tracking   with  \"Sked Search\"");
+  EXPECT_EQ(m.AttrAt(17, 22), 0x07);
+  EXPECT_EQ(m.pc.console.Window(), (platform::WindowRect{1, 1, 80, 25}));
+}
+
+TEST_F(KvtrackTest, MainScreenThenAltXEndsWithTheThanksBox) {
   folder.Write("KV_CFG.DAT", SampleConfiguration());
   folder.Write("KV_SWAP.$$$", "left over");
   m.script.ExtendedKey(kAltX);
   EXPECT_EQ(Run(), 0);
 
-  // What the operator saw while the program waited.
-  const platform::TextScreen& title = m.script.Presented();
-  auto titleRow = [&](int row) {
-    std::string text;
-    for (int c = 1; c <= 80; ++c) text += static_cast<char>(title.Char(c, row));
-    return text;
-  };
-  EXPECT_EQ(titleRow(2).substr(0, 4), "   \xB0");
-  EXPECT_EQ(titleRow(2).substr(3, 75), std::string(75, '\xB0'));
-  EXPECT_NE(titleRow(10).find("ver 3.06"), std::string::npos);
-  EXPECT_EQ(titleRow(22).substr(16, 48), "Moon / Sun / Star Tracking   with  \"Sked Search\"");
-  EXPECT_TRUE(title.cursorShape.Hidden());
+  // What the operator saw while the program waited: the tracking console.
+  const platform::TextScreen& shown = m.script.Presented();
+  EXPECT_EQ(shown.Char(25, 1), 'K');
+  EXPECT_EQ(shown.Char(4, 4), 'Q');
+  EXPECT_TRUE(shown.cursorShape.Hidden());
 
   EXPECT_EQ(FinalRow(m, 9).substr(24, 30), std::string(30, '\xDC'));
   EXPECT_EQ(FinalRow(m, 10).substr(24, 30), "\xDB Thanks for using KELVORA ! \xDB");

@@ -1,0 +1,138 @@
+#include "shell/dispatch_key.h"
+
+#include <cstdlib>
+
+#include "engine/utc_clock.h"
+#include "screen/colors.h"
+#include "shell/main_screen.h"
+#include "shell/system_clock_reading.h"
+#include "skeds/sequence_dialog.h"
+
+namespace kv::shell {
+
+namespace {
+using engine::ClockField;
+
+// Minute corrections up to this many keep real-time behaviour.
+constexpr int kLiveMinuteLimit = 3;
+
+platform::DateTime ToDateTime(const engine::UtcClock& t) {
+  return {t.year, t.month, t.day, t.dayOfWeek, t.hour, t.minute, t.second, t.hundredths};
+}
+
+// A time key: S/s M/m H/h D/d O/o Y/y. Returns false for any other character.
+bool StepTimeKey(Session& session, char key) {
+  struct TimeKey {
+    char up;
+    ClockField field;
+    bool stopsLiveClock;
+  };
+  static constexpr TimeKey kTimeKeys[] = {
+      {'S', ClockField::kSecond, false}, {'M', ClockField::kMinute, false},
+      {'H', ClockField::kHour, true},    {'D', ClockField::kDay, true},
+      {'O', ClockField::kMonth, true},   {'Y', ClockField::kYear, true},
+  };
+  for (const TimeKey& k : kTimeKeys) {
+    if (key != k.up && key != k.up + ('a' - 'A')) continue;
+    engine::StepClockField(k.field, key == k.up ? +1 : -1, session.clockOffset);
+    if (k.stopsLiveClock || std::abs(session.clockOffset.minutes) > kLiveMinuteLimit) {
+      session.liveClock = false;
+    }
+    return true;
+  }
+  return false;
+}
+
+std::uint8_t LightCyanOnBlack(platform::Machine& pc) {
+  return screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false);
+}
+
+void ToggleWorldData(platform::Machine& pc, Session& session) {
+  if (session.flags.graphicsMode) return;
+  if (!session.flags.worldDataShown) {
+    ClearRows(pc, 15, 25, screen::ColorAttr(pc.console, screen::kBlack, screen::kWhite, false));
+    session.flags.worldDataShown = true;
+  } else {
+    ClearRows(pc, 15, 25, LightCyanOnBlack(pc));
+    ShowStatusLines(pc);
+    session.flags.worldDataShown = false;
+  }
+}
+
+void ToggleBigDigits(platform::Machine& pc, Session& session) {
+  if (session.flags.graphicsMode || session.flags.worldDataShown) return;
+  if (!session.flags.bigDigits) {
+    session.flags.bigDigits = true;
+  } else {
+    session.flags.bigDigits = false;
+    ClearRows(pc, 15, 25, LightCyanOnBlack(pc));
+    ShowStatusLines(pc);
+  }
+}
+
+void DispatchCharacter(platform::Machine& pc, Session& session, char key) {
+  if (StepTimeKey(session, key)) return;
+  switch (key) {
+    case 27:
+      engine::ResetToRealTime(SystemNow(pc), session.config.utcOffset, session.clockOffset);
+      session.liveClock = true;
+      break;
+    case 13:
+      if (session.flags.station2Active) session.flags.bestPolarizationRequest = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key) {
+  switch (key) {
+    case scan::kUp:
+    case scan::kDown:
+      engine::StepToHalfHour(
+          key == scan::kUp ? engine::StepDirection::kForward : engine::StepDirection::kBack,
+          SystemNow(pc), session.clockOffset);
+      session.liveClock = false;
+      break;
+    case scan::kCtrlHome:
+      pc.SetClock(ToDateTime(
+          engine::CommitToPcClock(session.utc, session.config.utcOffset, session.clockOffset)));
+      session.liveClock = true;
+      break;
+    case scan::kAltB:
+      session.config.band = session.config.band == 432 ? 144 : 432;
+      session.sequenceState.period = -1;
+      break;
+    case scan::kAltQ:
+      ToggleWorldData(pc, session);
+      break;
+    case scan::kF6:
+      ToggleBigDigits(pc, session);
+      break;
+    case scan::kAltA:
+      session.sequence.alerts = !session.sequence.alerts;
+      break;
+    case scan::kF5:
+      skeds::SequenceSettingsDialog(pc, session.sequence, session.sequenceState,
+                                    session.config.band);
+      break;
+    case scan::kAltX:
+      session.flags.exitRequest = true;
+      break;
+    default:
+      break;  // keys of screens still to come are read and ignored
+  }
+}
+}  // namespace
+
+void DispatchKey(platform::Machine& pc, Session& session) {
+  if (!pc.KeyPressed()) return;
+  const std::uint8_t ch = pc.ReadKey();
+  if (ch != 0) {
+    DispatchCharacter(pc, session, static_cast<char>(ch));
+  } else {
+    DispatchExtended(pc, session, pc.ReadKey());
+  }
+}
+
+}  // namespace kv::shell

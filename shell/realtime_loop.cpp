@@ -1,0 +1,69 @@
+#include "shell/realtime_loop.h"
+
+#include "screen/colors.h"
+#include "shell/dispatch_key.h"
+#include "shell/main_screen.h"
+#include "shell/system_clock_reading.h"
+#include "shell/tracking_pass.h"
+#include "skeds/sequence_alert.h"
+#include "skeds/sequence_tick.h"
+
+namespace kv::shell {
+
+namespace {
+// A little past the next second boundary, so the pass after the wait sees the new second.
+constexpr int kSecondMarginMs = 5;
+
+MoonAndSkyView MakeMoonAndSkyView(const Session& session, const PassFigures& f) {
+  MoonAndSkyView view;
+  view.utc = session.utc;
+  view.dayName = f.dayName;
+  view.monthName = f.monthName;
+  view.station1Moon = f.station1Moon;
+  view.moon = f.moon;
+  view.semiDiameter = f.semiDiameter;
+  view.path = f.path;
+  view.liveClock = session.liveClock;
+  view.band = session.config.band;
+  view.sequenceSide = skeds::SideText(session.sequenceState.side);
+  view.sequenceMinutes = skeds::SequenceLengthMinutes(session.sequence);
+  view.sequenceAlerts = session.sequence.alerts;
+  view.bigDigits = session.flags.bigDigits;
+  view.worldDataShown = session.flags.worldDataShown;
+  return view;
+}
+
+// Waits for a key or the next second of the clock, whichever comes first.
+void WaitForKeyOrNextSecond(platform::Machine& pc) {
+  const int msIntoSecond = pc.Now().hundredths * 10;
+  pc.WaitForInput(1000 - msIntoSecond + kSecondMarginMs);
+}
+}  // namespace
+
+void RealtimePass(platform::Machine& pc, Session& session) {
+  session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
+  const PassFigures figures = ComputePass(session.utc, session.station1, std::nullopt,
+                                          session.config.band, session.offsetSense);
+  session.offsetSense = figures.path.polarization.offset.sense;
+
+  skeds::SequenceTick(session.sequence, session.sequenceState, session.config.band, session.utc);
+  ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  skeds::SequenceAlert(pc, session.sequence, session.sequenceState, session.liveClock,
+                       session.morse);
+
+  DispatchKey(pc, session);
+
+  if (!session.flags.worldDataShown && !session.flags.station2Active) {
+    ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
+  }
+}
+
+void RealtimeLoop(platform::Machine& pc, Session& session) {
+  while (!session.flags.exitRequest && !session.restartRequest) {
+    RealtimePass(pc, session);
+    if (session.flags.exitRequest || session.restartRequest) break;
+    if (!pc.KeyPressed()) WaitForKeyOrNextSecond(pc);
+  }
+}
+
+}  // namespace kv::shell
