@@ -4,6 +4,7 @@
 
 #include "engine/numeric.h"
 #include "engine/real_to_text.h"
+#include "engine/unit_phasor.h"
 
 namespace kv::engine {
 
@@ -21,11 +22,11 @@ Real DopplerShiftKhz(int bandMhz, const DopplerEnd& a, const DopplerEnd& b, Real
                      Real semiDiameterLater, Real declination) {
   const Real m1 = ArcSeconds(semiDiameterNow);
   const Real m2 = ArcSeconds(semiDiameterLater);
-  const Real rotation =
-      std::cos(a.latitude) * std::sin(a.hourAngle) + std::cos(b.latitude) * std::sin(b.hourAngle);
+  const Real rotation = PhasorOf(a.latitude).cos * PhasorOf(a.hourAngle).sin +
+                        PhasorOf(b.latitude).cos * PhasorOf(b.hourAngle).sin;
   const Real rangeRate = (1 / m1 - 1 / m2) * 0.1L * 5.54L;
   const Real v = bandMhz * 1000000.0L *
-                 (1.491543624163076L * rotation * std::cos(declination) * 0.00001L + rangeRate);
+                 (1.491543624163076L * rotation * PhasorOf(declination).cos * 0.00001L + rangeRate);
   return v / 10000;
 }
 

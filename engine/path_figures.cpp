@@ -18,6 +18,17 @@ Real PolarizationAngleOf(const StationMoonView& station) {
 
 }  // namespace
 
+PolarizationFigures ComputePolarizationFigures(const StationMoonView& station1,
+                                               const StationMoonView& station2,
+                                               Sense previousSense) {
+  PolarizationFigures f;
+  f.angle1 = PolarizationAngleOf(station1);
+  f.angle2 = PolarizationAngleOf(station2);
+  f.offset = ComputeSpatialOffset(f.angle1, f.angle2, previousSense);
+  f.maxNr = ComputeMaxNR(f.offset.degrees);
+  return f;
+}
+
 PathFigures ComputePathFigures(const PathInputs& in, Sense previousSense) {
   PathFigures f;
   const Real semiDiameterNow = MoonSemiDiameter(in.moon.distanceKm);
@@ -26,14 +37,11 @@ PathFigures ComputePathFigures(const PathInputs& in, Sense previousSense) {
   f.echoDopplerText =
       DopplerText(in.bandMhz, own, own, semiDiameterNow, semiDiameterLater, in.moon.declination);
   f.sky = SkyAndPathFigures(in.moon.rightAscension, in.moon.distanceKm);
-  f.offset.sense = previousSense;
+  f.polarization.offset.sense = previousSense;
   if (in.station2) {
     f.mutualDopplerText = DopplerText(in.bandMhz, EndOf(*in.station2), own, semiDiameterNow,
                                       semiDiameterLater, in.moon.declination);
-    f.polarizationAngle1 = PolarizationAngleOf(in.station1);
-    f.polarizationAngle2 = PolarizationAngleOf(*in.station2);
-    f.offset = ComputeSpatialOffset(f.polarizationAngle1, f.polarizationAngle2, previousSense);
-    f.maxNr = ComputeMaxNR(f.offset.degrees);
+    f.polarization = ComputePolarizationFigures(in.station1, *in.station2, previousSense);
   }
   f.sunNearMoon = SunNearMoon(in.moon.rightAscension, in.sunRightAscension);
   f.moonOppositeSun = MoonOppositeSun(in.moon.rightAscension, in.sunRightAscension);

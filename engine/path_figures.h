@@ -27,21 +27,30 @@ struct PathInputs {
   std::optional<StationMoonView> station2;  // while station 2 is active
 };
 
-struct PathFigures {
-  std::string echoDopplerText;
-  // The station-2 figures; empty and zero while station 2 is inactive.
-  std::string mutualDopplerText;
-  Real polarizationAngle1 = 0;  // degrees, [0, 180)
-  Real polarizationAngle2 = 0;
+// How the two stations' polarizations meet.
+struct PolarizationFigures {
+  Real angle1 = 0;  // degrees, [0, 180)
+  Real angle2 = 0;
   SpatialOffset offset;  // kept sense while the angles are equal
   Real maxNr = 0;        // dB, 0..25
+};
+
+// `previousSense` is the offset sense of the last evaluation, kept when the angles are equal.
+PolarizationFigures ComputePolarizationFigures(const StationMoonView& station1,
+                                               const StationMoonView& station2,
+                                               Sense previousSense);
+
+struct PathFigures {
+  std::string echoDopplerText;
+  // The station-2 figures: empty, zero and the previous sense while station 2 is inactive.
+  std::string mutualDopplerText;
+  PolarizationFigures polarization;
   SkyAndPath sky;
   bool sunNearMoon = false;
   bool moonOppositeSun = false;
 };
 
-// All figures of one instant in the realtime order. `previousSense` is the offset sense of
-// the last evaluation, kept when the polarization angles are equal.
+// All figures of one instant in the realtime order.
 PathFigures ComputePathFigures(const PathInputs& in, Sense previousSense);
 
 }  // namespace kv::engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/station_geometry.h"
+#include "engine/unit_phasor.h"
 
 namespace kv::engine {
 
@@ -41,9 +42,11 @@ Real ArcTanDegrees(Real numerator, Real denominator) {
 }  // namespace
 
 Real PolarizationAngle(Real latitude, Real azimuth, Real elevation) {
-  const Real numerator = std::sin(latitude) * std::cos(elevation) -
-                         std::cos(latitude) * std::cos(azimuth) * std::sin(elevation);
-  Real x = ArcTanDegrees(numerator, std::cos(latitude) * std::sin(azimuth));
+  const UnitPhasor phi = PhasorOf(latitude);
+  const UnitPhasor a = PhasorOf(azimuth);
+  const UnitPhasor h = PhasorOf(elevation);
+  const Real numerator = phi.sin * h.cos - phi.cos * a.cos * h.sin;
+  Real x = ArcTanDegrees(numerator, phi.cos * a.sin);
   if (x > 0) x = 180 - x;
   if (x < 0) x = -x;
   return x;
@@ -63,7 +66,7 @@ SpatialOffset ComputeSpatialOffset(Real angle1, Real angle2, Sense previousSense
 Real ComputeMaxNR(Real spatialOffset) {
   Real y = std::fabs(spatialOffset);
   if (y > 45) y = 90 - y;
-  const Real cosine = std::cos(2 * y / kDegreesPerRadian);
+  const Real cosine = PhasorOf(2 * y / kDegreesPerRadian).cos;
   if (cosine <= 0) return kMaxNrCap;
   const Real loss = std::fabs(20 * (std::log(cosine) * 0.4342944819L));
   return loss > kMaxNrCap ? kMaxNrCap : loss;

@@ -55,7 +55,8 @@ TEST_F(WorkedInstantTest, FiguresOfStation1) {
   EXPECT_FALSE(f.moonOppositeSun);
   // Station 2 inactive: its figures stay empty.
   EXPECT_EQ(f.mutualDopplerText, "");
-  EXPECT_EQ(f.maxNr, 0);
+  EXPECT_EQ(f.polarization.maxNr, 0);
+  EXPECT_EQ(f.polarization.offset.sense, Sense::kNone);
 }
 
 TEST_F(WorkedInstantTest, EchoDopplerScalesWithTheBand) {
@@ -71,10 +72,11 @@ TEST_F(WorkedInstantTest, StationTwoAtTheSamePlaceSharesEverything) {
   in_.station2 = in_.station1;
   const PathFigures f = ComputePathFigures(in_, Sense::kCounterClockwise);
   EXPECT_EQ(f.mutualDopplerText, f.echoDopplerText);
-  EXPECT_EQ(f.polarizationAngle1, f.polarizationAngle2);
-  EXPECT_EQ(f.offset.degrees, 0);
-  EXPECT_EQ(f.offset.sense, Sense::kCounterClockwise);  // kept while the angles are equal
-  EXPECT_EQ(RealToText(f.maxNr, 0, 1), "0.0");
+  EXPECT_EQ(f.polarization.angle1, f.polarization.angle2);
+  EXPECT_EQ(f.polarization.offset.degrees, 0);
+  // Kept while the angles are equal.
+  EXPECT_EQ(f.polarization.offset.sense, Sense::kCounterClockwise);
+  EXPECT_EQ(RealToText(f.polarization.maxNr, 0, 1), "0.0");
 }
 
 TEST_F(WorkedInstantTest, StationTwoInLondon) {
@@ -82,16 +84,14 @@ TEST_F(WorkedInstantTest, StationTwoInLondon) {
   const PathFigures f = ComputePathFigures(in_, Sense::kNone);
   const LocalCoordinates& moon1 = in_.station1.moon;
   const LocalCoordinates& moon2 = in_.station2->moon;
-  EXPECT_EQ(f.polarizationAngle1,
-            PolarizationAngle(station1_.latitude, moon1.azimuth, moon1.elevation));
-  EXPECT_EQ(f.polarizationAngle2,
-            PolarizationAngle(london_.latitude, moon2.azimuth, moon2.elevation));
-  const SpatialOffset expected =
-      ComputeSpatialOffset(f.polarizationAngle1, f.polarizationAngle2, Sense::kNone);
-  EXPECT_EQ(f.offset.degrees, expected.degrees);
-  EXPECT_EQ(f.offset.sense, expected.sense);
-  EXPECT_NE(f.offset.sense, Sense::kNone);
-  EXPECT_EQ(f.maxNr, ComputeMaxNR(f.offset.degrees));
+  const PolarizationFigures& p = f.polarization;
+  EXPECT_EQ(p.angle1, PolarizationAngle(station1_.latitude, moon1.azimuth, moon1.elevation));
+  EXPECT_EQ(p.angle2, PolarizationAngle(london_.latitude, moon2.azimuth, moon2.elevation));
+  const SpatialOffset expected = ComputeSpatialOffset(p.angle1, p.angle2, Sense::kNone);
+  EXPECT_EQ(p.offset.degrees, expected.degrees);
+  EXPECT_EQ(p.offset.sense, expected.sense);
+  EXPECT_NE(p.offset.sense, Sense::kNone);
+  EXPECT_EQ(p.maxNr, ComputeMaxNR(p.offset.degrees));
   // Mutual Doppler: station 2's rotation term joins station 1's.
   EXPECT_EQ(f.mutualDopplerText, DopplerText(144, {london_.latitude, moon2.stationHourAngle},
                                              {station1_.latitude, moon1.stationHourAngle}, 14.85L,
