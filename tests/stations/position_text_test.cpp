@@ -1,0 +1,48 @@
+#include "stations/position_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kv::stations {
+namespace {
+
+TEST(PositionText, WritesTwoDecimalsAndTheHemispherePadded) {
+  EXPECT_EQ(LatitudeText(42.5L), "42.50 N");
+  EXPECT_EQ(LatitudeText(-33.875L), "33.88 S");
+  EXPECT_EQ(LatitudeText(0), "0.00 N ");
+  EXPECT_EQ(LatitudeText(-90), "90.00 S");
+  EXPECT_EQ(LongitudeText(71.25L), "71.25 W ");
+  EXPECT_EQ(LongitudeText(-151.21L), "151.21 E");
+  EXPECT_EQ(LongitudeText(-0.004L), "0.00 E  ");
+}
+
+struct ReadCase {
+  std::string text;
+  engine::Real value;
+};
+
+TEST(PositionText, ReadsTheNumberAndTheHemisphere) {
+  const std::vector<ReadCase> latitudes = {
+      {"42.50 N", 42.5L}, {"33.87 S", -33.87L}, {" 4 2.5N", 42.5L}, {"12.5S ", -12.5L}, {"", 0},
+      {"N", 0},           {"AB.C N", 0},        {"1e5 N", 0},
+  };
+  for (const ReadCase& c : latitudes) {
+    SCOPED_TRACE(c.text);
+    EXPECT_NEAR(ReadLatitudeText(c.text), c.value, 1e-15L);
+  }
+  const std::vector<ReadCase> longitudes = {
+      {"71.25 W ", 71.25L},
+      {"151.21 E", -151.21L},
+      {"-10.0 W", -10},
+      {"8 E", -8},
+  };
+  for (const ReadCase& c : longitudes) {
+    SCOPED_TRACE(c.text);
+    EXPECT_NEAR(ReadLongitudeText(c.text), c.value, 1e-15L);
+  }
+}
+
+}  // namespace
+}  // namespace kv::stations
