@@ -1,0 +1,184 @@
+#include "shell/realtime_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/numeric.h"
+#include "engine/utc_clock.h"
+#include "platform/headless/headless_machine.h"
+#include "shell/dispatch_key.h"
+#include "shell/main_screen.h"
+#include "shell/system_clock_reading.h"
+
+namespace kv::shell {
+namespace {
+
+using platform::headless::HeadlessMachine;
+using platform::headless::SoundSpan;
+
+std::string Configuration(int band) {
+  std::string text = "QQ1EME\r\nFN42\r\n60\r\n" + std::to_string(band) +
+                     "\r\n100\r\n42 0 0 71 0 0\r\n700\r\n20\r\nOn\r\nOn\r\nColor\r\n0\r\nAll\r\n"
+                     "10\r\n1\r\n3\r\n";
+  for (int i = 0; i < 20; ++i) text += "\r\n";
+  return text;
+}
+
+class RealtimeLoopTest : public ::testing::Test {
+ protected:
+  void Start(const platform::DateTime& at, int band = 144) {
+    m.clock.Set(at);
+    session.config = ParseConfiguration(Configuration(band));
+    session.station1 = {engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
+    ResetSession(session);
+    session.morse = screen::SetMorseTiming(700, 20);
+    DrawMainScreen(m.pc, session.station1Call, session.station1Grid);
+    engine::InitUtcOffset(SystemNow(m.pc), session.config.utcOffset, session.clockOffset);
+  }
+  // One pass with a key already typed (or none).
+  void Pass(std::uint8_t ch = 0xFF, std::uint8_t scanCode = 0) {
+    if (ch != 0xFF) m.pc.StuffKey(ch, scanCode);
+    RealtimePass(m.pc, session);
+  }
+  void Extended(std::uint8_t scanCode) { Pass(0, scanCode); }
+  std::string TimeShown() { return m.Text(18, 2, 8); }
+
+  HeadlessMachine m;
+  Session session;
+};
+
+TEST_F(RealtimeLoopTest, FourMinuteStepsLeaveRealTimeThreeDoNot) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  Pass();
+  for (int i = 0; i < 3; ++i) Pass('M');
+  Pass();
+  EXPECT_TRUE(session.liveClock);
+  EXPECT_EQ(TimeShown(), "12:03:00");
+  EXPECT_EQ(m.AttrAt(18, 2), 0x1F);
+  Pass('M');
+  Pass();
+  EXPECT_FALSE(session.liveClock);
+  EXPECT_EQ(TimeShown(), "12:04:00");
+  EXPECT_EQ(m.AttrAt(18, 2), 0x17);  // light grey on blue once stepped away
+}
+
+TEST_F(RealtimeLoopTest, TimeKeysStepAndEscReturnsToRealTime) {
+  Start({2000, 12, 31, 0, 23, 59, 30, 0});
+  struct Step {
+    std::uint8_t ch, scan;
+    const char* time;
+    const char* date;
+  } steps[] = {
+      {'H', 0, "00:59:30", "Monday, January 01, 2001"},
+      {'s', 0, "00:59:29", "Monday, January 01, 2001"},
+      {'d', 0, "00:59:29", "Sunday, December 31, 2000"},
+      {'O', 0, "00:59:29", "Wednesday, January 31, 2001"},
+      {'y', 0, "00:59:29", "Monday, January 31, 2000"},
+      {27, 0, "23:59:30", "Sunday, December 31, 2000"},
+  };
+  Pass();
+  for (const Step& s : steps) {
+    Pass(s.ch, s.scan);
+    Pass();
+    EXPECT_EQ(TimeShown(), s.time) << s.ch;
+    EXPECT_NE(m.Row(2).find(s.date), std::string::npos) << s.ch << ": " << m.Row(2);
+  }
+  EXPECT_TRUE(session.liveClock);
+}
+
+TEST_F(RealtimeLoopTest, HalfHourStepsAndCommitToThePcClock) {
+  Start({2000, 1, 1, 6, 12, 0, 10, 0});
+  Pass();
+  Extended(scan::kUp);
+  Pass();
+  EXPECT_EQ(TimeShown(), "12:30:10");
+  EXPECT_FALSE(session.liveClock);
+  Extended(scan::kCtrlHome);
+  EXPECT_TRUE(session.liveClock);
+  EXPECT_EQ(m.pc.Now().minute, 30);  // the PC clock now reads the displayed time
+  Pass();
+  EXPECT_EQ(TimeShown(), "12:30:10");
+  Extended(scan::kDown);
+  Pass();
+  EXPECT_EQ(TimeShown(), "12:00:10");
+}
+
+TEST_F(RealtimeLoopTest, AltBTogglesTheBandFromAnyBand) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0}, 1296);
+  Pass();
+  EXPECT_EQ(m.Text(1, 2, 12), std::string(12, ' '));  // no band line for 1296
+  for (int expected : {432, 144, 432}) {
+    Extended(scan::kAltB);
+    Pass();
+    EXPECT_EQ(session.config.band, expected);
+    EXPECT_EQ(m.Text(1, 2, 12), std::to_string(expected) + " MHz Band");
+  }
+}
+
+TEST_F(RealtimeLoopTest, SequenceSidesChangeOnThePeriodStart) {
+  Start({2000, 1, 1, 6, 12, 1, 59, 0});
+  Pass();
+  EXPECT_EQ(m.Text(66, 2, 14), "(2.0 min) EAST");
+  EXPECT_EQ(m.AttrAt(76, 2), 0x0F);
+  m.clock.Advance(1000);
+  Pass();
+  EXPECT_EQ(m.Text(66, 2, 14), "(2.0 min) WEST");
+  EXPECT_EQ(m.AttrAt(76, 2), 0x0D);
+}
+
+TEST_F(RealtimeLoopTest, SequenceAlertsSoundTheSideOnlyWhileLive) {
+  Start({2000, 1, 1, 6, 12, 1, 59, 0});
+  Pass();
+  Extended(scan::kAltA);
+  Pass();
+  EXPECT_EQ(m.CharAt(75, 2), 249);
+  m.speaker.Clear();
+  m.clock.Set({2000, 1, 1, 6, 12, 2, 0, 0});
+  Pass();
+  ASSERT_GE(m.speaker.Spans().size(), 2u);
+  // W is .--: a dot of 60 ms at the configured 700 Hz first.
+  EXPECT_EQ(m.speaker.Spans()[0], (SoundSpan{700, 60}));
+  EXPECT_EQ(m.speaker.Spans()[1], (SoundSpan{0, 60}));
+  EXPECT_EQ(m.Text(66, 2, 14), "(2.0 min)\xF9WEST");  // the screen is back after the banner
+
+  Pass('H');  // off real time: no alert at the next change
+  m.speaker.Clear();
+  m.clock.Set({2000, 1, 1, 6, 12, 4, 0, 0});
+  Pass();
+  EXPECT_TRUE(m.speaker.Spans().empty());
+}
+
+TEST_F(RealtimeLoopTest, BigDigitsAndWorldDataToggleTheLowerRows) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  Pass();
+  Extended(scan::kF6);
+  Pass();
+  EXPECT_EQ(m.Text(2, 23, 3), " \xBF ");  // the "1" of 12:00
+  Extended(scan::kF6);
+  EXPECT_EQ(m.Text(1, 24, 7), "F1=Stn1");
+  EXPECT_EQ(m.AttrAt(1, 24), 0x0B);
+
+  Extended(scan::kAltQ);
+  EXPECT_TRUE(session.flags.worldDataShown);
+  EXPECT_EQ(m.Row(24), std::string(80, ' '));
+  Extended(scan::kF6);  // ignored while the world data panel is up
+  EXPECT_FALSE(session.flags.bigDigits);
+  Extended(scan::kAltQ);
+  EXPECT_FALSE(session.flags.worldDataShown);
+  EXPECT_EQ(m.Text(1, 24, 7), "F1=Stn1");
+}
+
+TEST_F(RealtimeLoopTest, LoopFollowsTheClockAndEndsOnAltX) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  for (int i = 0; i < 3; ++i) m.script.Advance(1000);
+  m.script.ExtendedKey(scan::kAltX);
+  RealtimeLoop(m.pc, session);
+  EXPECT_TRUE(session.flags.exitRequest);
+  EXPECT_TRUE(m.script.Finished());
+  EXPECT_EQ(TimeShown(), "12:00:03");
+  // One pass per event: four waits, five passes; each pass shows the screen a bounded
+  // number of times, so the loop does not spin between events.
+  EXPECT_LE(m.script.PresentCount(), 20);
+}
+
+}  // namespace
+}  // namespace kv::shell
