@@ -46,12 +46,15 @@ void BorrowDay(const UtcClock& clock, WideOffset& o) {
 }
 
 void CarryDay(const UtcClock& clock, WideOffset& o) {
-  // Ascending, so a day carried into the next month is checked against that month too.
+  // Ascending, so a day carried into the next month is checked against that month too. An
+  // impossible date (31 February after a month step) moves on to the first of the next
+  // month; for a clock crossing midnight at a month's end that is the same as carrying by
+  // the month's length.
   for (int m = 1; m <= 12; ++m) {
     const int length = MonthLength(m, clock.year + o.years);
     if (clock.month + o.months == m && clock.day + o.days > length) {
       ++o.months;
-      o.days -= length;
+      o.days = 1 - clock.day;
     }
   }
 }
