@@ -6,6 +6,7 @@
 #include "screen/colors.h"
 #include "shell/main_screen.h"
 #include "shell/system_clock_reading.h"
+#include "shell/terrestrial_box.h"
 #include "skeds/sequence_dialog.h"
 
 namespace kv::shell {
@@ -70,6 +71,20 @@ void ToggleBigDigits(platform::Machine& pc, Session& session) {
   }
 }
 
+void ToggleTerrestrialBox(platform::Machine& pc, Session& session) {
+  if (session.flags.graphicsMode) return;
+  if (session.flags.terrestrialDisplay) {
+    CloseTerrestrialBox(pc);
+    session.flags.terrestrialDisplay = false;
+    return;
+  }
+  TerrestrialBoxHooks hooks;
+  hooks.cursor = session.savedCursor;
+  session.flags.terrestrialDisplay = ShowTerrestrialBox(
+      pc, {session.station1, session.station2, session.flags.station2Active, session.station2Grid},
+      hooks);
+}
+
 void DispatchCharacter(platform::Machine& pc, Session& session, char key) {
   if (StepTimeKey(session, key)) return;
   switch (key) {
@@ -105,6 +120,9 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
       break;
     case scan::kAltQ:
       ToggleWorldData(pc, session);
+      break;
+    case scan::kAltT:
+      ToggleTerrestrialBox(pc, session);
       break;
     case scan::kF6:
       ToggleBigDigits(pc, session);

@@ -12,6 +12,7 @@
 #include "shell/session.h"
 #include "shell/system_clock_reading.h"
 #include "shell/title_screen.h"
+#include "stations/directory.h"
 
 namespace kv::shell {
 
@@ -33,6 +34,7 @@ void StartAndTrack(platform::Machine& pc, Session& session) {
 
     session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
     session.morse = screen::SetMorseTiming(session.config.toneHz, session.config.morseSpeed);
+    stations::LoadDirectoryIndex(pc, session.morse, session.directory.index);
     session.station1 = ConfiguredStation1(session.config.position);
     ResetSession(session);
 

@@ -1,10 +1,13 @@
 #include "shell/realtime_loop.h"
 
+#include "engine/polarization.h"
+#include "engine/world_data.h"
 #include "screen/colors.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/system_clock_reading.h"
 #include "shell/tracking_pass.h"
+#include "shell/world_data_panel.h"
 #include "skeds/sequence_alert.h"
 #include "skeds/sequence_tick.h"
 
@@ -50,6 +53,14 @@ void RealtimePass(platform::Machine& pc, Session& session) {
   ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
   skeds::SequenceAlert(pc, session.sequence, session.sequenceState, session.liveClock,
                        session.morse);
+
+  if (session.flags.worldDataShown && !session.flags.graphicsMode) {
+    const engine::LocalCoordinates& moon1 = figures.station1Moon;
+    const engine::WorldData data = engine::ComputeWorldData(
+        figures.moon,
+        engine::PolarizationAngle(session.station1.latitude, moon1.azimuth, moon1.elevation));
+    ShowWorldData(pc, data, moon1.elevation);
+  }
 
   DispatchKey(pc, session);
 

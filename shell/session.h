@@ -14,6 +14,7 @@
 #include "shell/main_screen.h"
 #include "skeds/sequence_settings.h"
 #include "skeds/sequence_tick.h"
+#include "stations/directory.h"
 
 namespace kv::shell {
 
@@ -52,6 +53,12 @@ struct Session {
   skeds::SequenceState sequenceState;
   engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
   MainScreenMemory screenMemory;
+
+  // Station 2's position, until the station dialogs keep its whole fix.
+  engine::StationPosition station2;
+  std::string station2Grid;
+
+  stations::StationDirectory directory;
 
   std::string station1Call;
   std::string station1Grid;

@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 # The sample station moved to 42.0 N 71.0 W, the PC clock on UTC.
 sed -e '6s/.*/42 0 0 71 0 0\r/' -e '12s/.*/0\r/' "$SOURCE_DIR/data/demo/KV_CFG.DAT" > "$WORK/KV_CFG.DAT"
+cp "$SOURCE_DIR/data/demo/KV3_DIR.DAT" "$WORK/"
 start '2000-01-01 12:00:00' "$KVTRACK"
 wait_for 'KV v 3.06'
 wait_for '12:00:0'

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/headless/headless_machine.h"
 #include "shell/title_screen.h"
 #include "tests/support/temp_folder.h"
@@ -28,8 +32,14 @@ std::string FinalRow(const HeadlessMachine& m, int row) {
   return text;
 }
 
+std::string SampleDirectory() {
+  std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/demo/KV3_DIR.DAT", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class KvtrackTest : public ::testing::Test {
  protected:
+  KvtrackTest() { folder.Write("KV3_DIR.DAT", SampleDirectory()); }
   int Run() {
     const int code = RunKvtrack(m.pc, {"kvtrack"});
     m.pc.Shutdown();
@@ -93,6 +103,15 @@ TEST_F(KvtrackTest, UnreadableFieldEndsWithTheRunTimeError) {
   EXPECT_EQ(Run(), 106);
   EXPECT_EQ(FinalRow(m, 1).substr(0, 28), "KELVORA terminated on error.");
   EXPECT_NE(FinalRow(m, 2).find("KV_CFG.DAT line 7"), std::string::npos) << FinalRow(m, 2);
+}
+
+TEST_F(KvtrackTest, MissingDirectoryEndsWith503) {
+  folder.Write("KV_CFG.DAT", SampleConfiguration());
+  std::filesystem::remove(folder.Path() / "KV3_DIR.DAT");
+  m.script.Key(27);  // the not-found notice waits for a key
+  EXPECT_EQ(Run(), 503);
+  EXPECT_EQ(FinalRow(m, 1).substr(0, 28), "KELVORA terminated on error.");
+  EXPECT_EQ(FinalRow(m, 2).substr(0, 32), "KV_DIR.DAT missing or corrupted.");
 }
 
 TEST_F(KvtrackTest, UserBreakEndsSilentlyWith255) {

@@ -167,6 +167,33 @@ TEST_F(RealtimeLoopTest, BigDigitsAndWorldDataToggleTheLowerRows) {
   EXPECT_EQ(m.Text(1, 24, 7), "F1=Stn1");
 }
 
+TEST_F(RealtimeLoopTest, WorldDataPanelIsDrawnEachPassWhileShown) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  Pass();
+  Extended(scan::kAltQ);
+  Pass();
+  // The Moon is up at station 1: region lines fill the lower rows.
+  std::string lower;
+  for (int row = 15; row <= 25; ++row) lower += m.Row(row);
+  EXPECT_NE(lower.find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(lower.find("F1=Stn1"), std::string::npos);
+}
+
+TEST_F(RealtimeLoopTest, AltTOpensTheTerrestrialBoxForATypedGridAndClosesIt) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  Pass();
+  m.script.Type("JO62");
+  m.script.Key(13);
+  Extended(scan::kAltT);
+  EXPECT_TRUE(session.flags.terrestrialDisplay);
+  EXPECT_NE(m.Text(59, 3, 21).find("Terrestrial"), std::string::npos);
+  EXPECT_EQ(m.Text(60, 4, 19), "     GRID: JO62    ");
+  EXPECT_FALSE(session.flags.station2Active);  // a typed grid does not make station 2 active
+  Extended(scan::kAltT);
+  EXPECT_FALSE(session.flags.terrestrialDisplay);
+  EXPECT_EQ(m.Text(59, 3, 21), std::string(21, ' '));
+}
+
 TEST_F(RealtimeLoopTest, LoopFollowsTheClockAndEndsOnAltX) {
   Start({2000, 1, 1, 6, 12, 0, 0, 0});
   for (int i = 0; i < 3; ++i) m.script.Advance(1000);
