@@ -24,14 +24,7 @@ void BM_RealtimePassWithStation2(benchmark::State& state) {
     utc.second = static_cast<std::uint16_t>(second++ % 60);
     const kv::shell::PassFigures f = kv::shell::ComputePass(utc, station1, station2, 144, sense);
     sense = f.path.polarization.offset.sense;
-    kv::shell::MoonAndSkyView view;
-    view.utc = utc;
-    view.dayName = f.dayName;
-    view.monthName = f.monthName;
-    view.station1Moon = f.station1Moon;
-    view.moon = f.moon;
-    view.semiDiameter = f.semiDiameter;
-    view.path = f.path;
+    kv::shell::MoonAndSkyView view = kv::shell::MoonAndSkyViewOf(utc, f);
     view.sequenceSide = "EAST";
     view.sequenceMinutes = 2;
     kv::shell::ShowMoonAndSky(m.pc, view, memory);

@@ -18,14 +18,7 @@ namespace {
 constexpr int kSecondMarginMs = 5;
 
 MoonAndSkyView MakeMoonAndSkyView(const Session& session, const PassFigures& f) {
-  MoonAndSkyView view;
-  view.utc = session.utc;
-  view.dayName = f.dayName;
-  view.monthName = f.monthName;
-  view.station1Moon = f.station1Moon;
-  view.moon = f.moon;
-  view.semiDiameter = f.semiDiameter;
-  view.path = f.path;
+  MoonAndSkyView view = MoonAndSkyViewOf(session.utc, f);
   view.liveClock = session.liveClock;
   view.band = session.config.band;
   view.sequenceSide = skeds::SideText(session.sequenceState.side);

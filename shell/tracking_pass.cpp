@@ -35,4 +35,16 @@ PassFigures ComputePass(const engine::UtcClock& utc, const engine::StationPositi
   return f;
 }
 
+MoonAndSkyView MoonAndSkyViewOf(const engine::UtcClock& utc, const PassFigures& figures) {
+  MoonAndSkyView view;
+  view.utc = utc;
+  view.dayName = figures.dayName;
+  view.monthName = figures.monthName;
+  view.station1Moon = figures.station1Moon;
+  view.moon = figures.moon;
+  view.semiDiameter = figures.semiDiameter;
+  view.path = figures.path;
+  return view;
+}
+
 }  // namespace kv::shell

@@ -10,6 +10,7 @@
 #include "engine/station_geometry.h"
 #include "engine/station_position.h"
 #include "engine/utc_clock.h"
+#include "shell/main_screen.h"
 
 namespace kv::shell {
 
@@ -34,5 +35,9 @@ struct PassFigures {
 PassFigures ComputePass(const engine::UtcClock& utc, const engine::StationPosition& station1,
                         const std::optional<engine::StationPosition>& station2, int band,
                         engine::Sense previousSense);
+
+// The main screen's view of a pass's figures; the session's settings (clock state, band,
+// sequences, panels) are for the caller to add.
+MoonAndSkyView MoonAndSkyViewOf(const engine::UtcClock& utc, const PassFigures& figures);
 
 }  // namespace kv::shell

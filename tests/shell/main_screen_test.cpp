@@ -20,14 +20,7 @@ MoonAndSkyView WorkedView() {
   const engine::UtcClock utc{2000, 1, 1, 6, 12, 0, 0, 0};
   const engine::StationPosition station1{engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
   const PassFigures f = ComputePass(utc, station1, std::nullopt, 144, engine::Sense::kNone);
-  MoonAndSkyView view;
-  view.utc = utc;
-  view.dayName = f.dayName;
-  view.monthName = f.monthName;
-  view.station1Moon = f.station1Moon;
-  view.moon = f.moon;
-  view.semiDiameter = f.semiDiameter;
-  view.path = f.path;
+  MoonAndSkyView view = MoonAndSkyViewOf(utc, f);
   view.band = 144;
   view.sequenceSide = "EAST";
   view.sequenceMinutes = 2;
