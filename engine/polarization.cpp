@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/arc_tangent.h"
 #include "engine/station_geometry.h"
 #include "engine/unit_phasor.h"
 
@@ -36,7 +37,7 @@ namespace {
 // arctan(numerator/denominator) in degrees, with the limit where the denominator is 0.
 Real ArcTanDegrees(Real numerator, Real denominator) {
   if (denominator == 0) return numerator == 0 ? 0 : (numerator > 0 ? 90 : -90);
-  return std::atan(numerator / denominator) * kDegreesPerRadian;
+  return ArcTanOfQuotient(numerator, denominator) * kDegreesPerRadian;
 }
 
 }  // namespace
