@@ -79,7 +79,7 @@ EclipticPosition MoonEclipticPosition(Real t) {
       argumentOfLatitude;
   // The second latitude term takes the unshifted argument F.
   const Real latitude =
-      DegToRad(5.144L * std::sin(shiftedArgument) - 0.146L * (latitudeArgument * Conj(e2)).sin);
+      DegToRad(5.144L * PhasorOf(shiftedArgument).sin - 0.146L * (latitudeArgument * Conj(e2)).sin);
   return {DegToRad(correction) + meanLongitude, latitude};
 }
 

@@ -1,8 +1,7 @@
 #include "engine/sidereal_time.h"
 
-#include <cmath>
-
 #include "engine/numeric.h"
+#include "engine/unit_phasor.h"
 
 namespace kv::engine {
 
@@ -13,7 +12,7 @@ Real SiderealTime(Real dayNumber, Real dayFraction) {
   Real s = a + 6.67170278L + 1.0027379093L * (24 * dayFraction);
   // Nutation in right ascension from the longitude of the Moon's node.
   const Real node = DegToRad(372.1133L - 0.0529539L * (d + dayFraction));
-  s = s + 0.00029L * std::sin(node);
+  s = s + 0.00029L * PhasorOf(node).sin;
   return s - 24 * Int(s / 24);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/arc_tangent.h"
 #include "engine/numeric.h"
 #include "engine/unit_phasor.h"
 
@@ -44,7 +45,7 @@ GeocentricView ViewFrom(const StationPosition& station, const BodyPosition& body
 Real LowElevationCorrected(Real h) {
   if (h < 0 || h > kLowElevationLimit) return h;
   const Real z = kPi / 2 - h;
-  const Real q = 0.9986047L * std::sin(0.9967614L * z);
+  const Real q = 0.9986047L * PhasorOf(0.9967614L * z).sin;
   const Real a = ArcTan2(q, Cofactor(q));
   const Real c = ((z - a) * 196.5411L - 0.6393802L * z) * 0.00104329L;
   return h - c;
@@ -54,7 +55,7 @@ Real LowElevationCorrected(Real h) {
 Real ArcSineByTangent(Real x) {
   const Real root = Cofactor(x);
   if (root == 0) return SignOf(x) * kPi / 2;
-  return std::atan(x / root);
+  return ArcTanOfQuotient(x, root);
 }
 
 // Station 2 moved off the coincident and the nearly antipodal cases, where the arc cosine of

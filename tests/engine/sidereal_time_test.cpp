@@ -4,9 +4,11 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/day_count.h"
+#include "engine/numeric.h"
 
 namespace kv::engine {
 namespace {
@@ -37,6 +39,29 @@ TEST(SiderealTimeTest, StaysWithinTheDayAndNearErfa) {
   }
   // Within three seconds of time over the whole range (the daily rate is 1950s).
   EXPECT_LT(worst, 3.0L / 3600);
+}
+
+// The formula with the library's own sine of the node's longitude, which lies several turns
+// from 0.
+Real LiteralSiderealTime(Real dayNumber, Real dayFraction) {
+  const Real d = dayNumber - 35735;
+  Real a = 0.0657098232L * d;
+  a = a - 24 * Int(a / 24);
+  Real s = a + 6.67170278L + 1.0027379093L * (24 * dayFraction);
+  s = s + 0.00029L * std::sin(DegToRad(372.1133L - 0.0529539L * (d + dayFraction)));
+  return s - 24 * Int(s / 24);
+}
+
+// Two centuries at an irregular step through the day and the node's cycle.
+TEST(SiderealTimeTest, MatchesTheLiteralFormula) {
+  Real worst = 0;
+  for (Real t = DayNumber(1901, 1, 1); t < DayNumber(2099, 12, 31); t += 0.7331L) {
+    const Real n = std::floor(t);
+    const Real f = t - n;
+    worst = std::max(
+        worst, std::fabs(std::remainder(SiderealTime(n, f) - LiteralSiderealTime(n, f), 24.0L)));
+  }
+  EXPECT_LE(worst, 1e-15L);
 }
 
 TEST(SiderealTimeTest, NewYear2000AtNoon) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/day_count.h"
@@ -30,6 +31,63 @@ BodyPosition RisingBody(Real elevationDegrees, Real distanceKm) {
 }
 
 const StationPosition kEquator = Degrees(0, 0);
+
+// The quadrant rule of the arc tangent with the library's own arc tangent of the quotient.
+Real LiteralArcTan2(Real y, Real x) {
+  if (x > 0) return std::atan(y / x);
+  if (x < 0) return y >= 0 ? std::atan(y / x) + kPi : std::atan(y / x) - kPi;
+  return SignOf(y) * kPi / 2;
+}
+
+// arctan(x / sqrt(1 - x^2)) with its limits, as the great circle and the correction write it.
+Real LiteralArcSine(Real x) {
+  const Real root = std::sqrt(std::max<Real>(0, 1 - x * x));
+  return root == 0 ? SignOf(x) * kPi / 2 : std::atan(x / root);
+}
+
+// The elevation, its corrections and the azimuth with one library call per sine, cosine,
+// tangent and arc tangent.
+LocalCoordinates LiteralLocateBody(const StationPosition& station, const BodyPosition& body) {
+  using std::cos;
+  using std::sin;
+  const Real lat = station.latitude;
+  const Real dec = body.declination;
+  const Real ha = station.longitude - body.greenwichHourAngle;
+  const Real g = cos(lat) * cos(ha) * cos(dec) + sin(dec) * sin(lat);
+  const Real geocentric = LiteralArcTan2(g, std::sqrt(1 - g * g));
+  const Real h = geocentric - LiteralArcTan2(kEarthRadiusKm * cos(geocentric),
+                                             body.distanceKm - kEarthRadiusKm * sin(geocentric));
+  Real corrected = h;
+  if (h >= 0 && h <= 0.27925L) {
+    const Real z = kPi / 2 - h;
+    const Real a = LiteralArcSine(0.9986047L * sin(0.9967614L * z));
+    corrected = h - ((z - a) * 196.5411L - 0.6393802L * z) * 0.00104329L;
+  }
+  const Real x = sin(dec) / (cos(lat) * cos(geocentric)) - std::tan(lat) * std::tan(geocentric);
+  const Real y = sin(ha) * cos(dec) / cos(geocentric);
+  return {ha, h, corrected, LiteralArcTan2(y, x)};
+}
+
+// The Moon of two centuries at an irregular step from stations of both hemispheres, low and
+// high latitudes: every hour angle, the horizon band of the low-elevation correction included.
+TEST(StationGeometryTest, MatchesTheLiteralFormulas) {
+  const StationPosition stations[] = {kBoston, kLondon, Degrees(-33.9L, -151.2L), Degrees(65, -25)};
+  Real worst = 0;
+  int corrected = 0;
+  for (Real t = DayNumber(1901, 1, 1); t < DayNumber(2099, 12, 31); t += 3.7137L) {
+    const BodyPosition moon = MoonPosition(std::floor(t), t - std::floor(t));
+    for (const StationPosition& station : stations) {
+      const LocalCoordinates fast = LocateBody(station, moon, true);
+      const LocalCoordinates literal = LiteralLocateBody(station, moon);
+      if (literal.elevation != literal.trueElevation) ++corrected;
+      worst = std::max({worst, std::fabs(fast.trueElevation - literal.trueElevation),
+                        std::fabs(fast.elevation - literal.elevation),
+                        std::fabs(std::remainder(fast.azimuth - literal.azimuth, kTwoPi))});
+    }
+  }
+  EXPECT_LE(worst, 1e-15L);
+  EXPECT_GT(corrected, 1000);  // the correction's band was crossed often
+}
 
 TEST(StationGeometryTest, MoonOverBostonNewYear2000) {
   const BodyPosition moon = MoonPosition(DayNumber(2000, 1, 1), DayFraction(12, 0, 0));
@@ -171,6 +229,36 @@ TEST(GreatCircleTest, FromAPoleStaysFinite) {
   EXPECT_NEAR(g.miles, 38.5L * 60 * 1.150757576L, 0.5L);
   EXPECT_TRUE(std::isfinite(g.bearing));
   EXPECT_NEAR(g.reciprocalBearing, 0, 0.01L);
+}
+
+// Stations off the nudged cases (same latitude or longitude, nearly antipodal) against the
+// formulas with one library call each: distance and both bearings.
+TEST(GreatCircleTest, MatchesTheLiteralFormulas) {
+  using std::cos;
+  using std::sin;
+  Real worstMiles = 0;
+  Real worstBearing = 0;
+  for (Real lat1 = -80.5L; lat1 < 90; lat1 += 23) {
+    for (Real lat2 = -85.25L; lat2 < 90; lat2 += 17) {
+      for (Real lon = -178.1L; lon < 180; lon += 29) {
+        const StationPosition s1 = Degrees(lat1, 71.3L);
+        const StationPosition s2 = Degrees(lat2, 71.3L + lon);
+        const Real x = sin(s1.latitude) * sin(s2.latitude) +
+                       cos(s1.latitude) * cos(s2.latitude) * cos(s2.longitude - s1.longitude);
+        const Real arc = 1.5708L - LiteralArcSine(x);
+        const Real miles = 3437.746770784939L * arc * 1.150757576L;
+        const Real c = miles / 1.150757576L / 3437.746770784939L;
+        const Real north = sin(s2.latitude) - sin(s1.latitude) * cos(c);
+        Real bearing = 1.5708L - LiteralArcSine(north / (sin(c) * cos(s1.latitude)));
+        if (sin(s2.longitude - s1.longitude) > 0) bearing = kTwoPi - bearing;
+        worstMiles = std::max(worstMiles, std::fabs(GreatCircleMiles(s1, s2) / miles - 1));
+        worstBearing = std::max(
+            worstBearing, std::fabs(GreatCircleBearing(s1, s2) - bearing * kDegreesPerRadian));
+      }
+    }
+  }
+  EXPECT_LE(worstMiles, 1e-15L);
+  EXPECT_LE(worstBearing, 1e-15L * kDegreesPerRadian);
 }
 
 TEST(GreatCircleTest, SwapStationsExchangesThem) {

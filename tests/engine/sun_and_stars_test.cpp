@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/day_count.h"
@@ -12,6 +13,39 @@ namespace kv::engine {
 namespace {
 
 constexpr Real kDeg = 57.29577951L;
+
+// The formulas with one library call per sine, cosine, tangent and arc tangent.
+EquatorialPosition LiteralSunPosition(Real dayNumber, Real dayFraction) {
+  using std::atan;
+  using std::cos;
+  using std::sin;
+  const Real t = (dayNumber - 17472.5L) / 36525;
+  const Real m = RevToRad(0.9957667L + 99.997361L * t);
+  const Real l = RevToRad(0.77691944444L + 100.0021361L * t) +
+                 RevToRad(0.0053305556L - 0.00001333333L * t) * sin(m) + 0.0003490659L * sin(2 * m);
+  const Real e = RevToRad(0.0651444L - 0.0000361L * t);
+  Real ra = atan(cos(e) * std::tan(l));
+  const Real reduced = l - kTwoPi * Int(l / kTwoPi);
+  if (reduced >= 1.5707963267948966L && reduced < 4.71238898038469L) ra += kPi;
+  ra = ra - kTwoPi * Int(ra / kTwoPi) + 0.0186625L * dayFraction;
+  const Real s = sin(e) * sin(l);
+  return {ra, atan(s / std::sqrt(1 - s * s))};
+}
+
+// Two centuries at an irregular step, through every quadrant of the longitude.
+TEST(SunPositionTest, MatchesTheLiteralFormulas) {
+  Real worst = 0;
+  for (Real t = DayNumber(1901, 1, 1); t < DayNumber(2099, 12, 31); t += 0.7331L) {
+    const Real n = std::floor(t);
+    const Real f = t - n;
+    const EquatorialPosition fast = SunPosition(n, f);
+    const EquatorialPosition literal = LiteralSunPosition(n, f);
+    worst = std::max(
+        {worst, std::fabs(std::remainder(fast.rightAscension - literal.rightAscension, kTwoPi)),
+         std::fabs(fast.declination - literal.declination)});
+  }
+  EXPECT_LE(worst, 1e-15L);
+}
 
 TEST(SunPositionTest, NewYear2000) {
   const EquatorialPosition noon = SunPosition(53997, 0.5L);
