@@ -22,7 +22,8 @@ fail() {
 }
 
 # Starts a command in an 80x25 tmux pane inside $WORK at a fixed starting time that then
-# runs on; the exit status lands in $WORK/status.
+# runs on; the exit status lands in $WORK/status. faketime preloads its library ahead of
+# the address sanitizer's, which the sanitizer build must be told to accept.
 start() {
   local when="$1"
   shift
@@ -32,7 +33,7 @@ start() {
   SOCKET="kv-e2e-$$-$RANDOM-$RUNS"
   rm -f "$WORK/status"
   tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s e2e \
-    "cd '$WORK' && FAKETIME_DONT_FAKE_MONOTONIC=1 faketime '$when' $*; echo \$? > '$WORK/status'; sleep 30"
+    "cd '$WORK' && ASAN_OPTIONS=verify_asan_link_order=0 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime '$when' $*; echo \$? > '$WORK/status'; sleep 30"
 }
 
 screen_text() { tmux -L "$SOCKET" capture-pane -p -t e2e; }
