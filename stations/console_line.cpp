@@ -1,0 +1,30 @@
+#include "stations/console_line.h"
+
+#include "stations/dialog_keys.h"
+
+namespace kv::stations {
+
+namespace {
+constexpr std::uint8_t kFirstPrintable = 32;
+}  // namespace
+
+std::string ReadConsoleLine(platform::Machine& pc) {
+  std::string line;
+  for (;;) {
+    const std::uint8_t key = pc.ReadKey();
+    if (key == 0) {
+      pc.ReadKey();
+    } else if (key == kEnterKey) {
+      return line;
+    } else if (key == kBackspaceKey) {
+      if (line.empty()) continue;
+      line.pop_back();
+      pc.console.Write("\b \b");
+    } else if (key >= kFirstPrintable) {
+      line += static_cast<char>(key);
+      pc.console.Write(std::string_view(line).substr(line.size() - 1));
+    }
+  }
+}
+
+}  // namespace kv::stations
