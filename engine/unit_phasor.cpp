@@ -14,6 +14,10 @@ constexpr Real kTwoOverPi = 0.636619772367581343075535053490057448L;
 // Beyond this the two-part reduction loses bits; the engine's angles stay far below it.
 constexpr Real kReductionLimit = 1024;
 
+// Adding and taking away 1.5 * 2^63 rounds an extended real below 2^62 to the nearest integer,
+// as rint does, without the slow rounding instruction.
+constexpr Real kRoundingShift = 0x1.8p63L;
+
 constexpr Real InverseFactorial(int n) {
   Real f = 1;
   for (int i = 2; i <= n; ++i) f *= i;
@@ -48,7 +52,7 @@ Real Horner(const Real (&coefficients)[N], Real x) {
 
 UnitPhasor PhasorOf(Real angle) {
   if (!(std::fabs(angle) < kReductionLimit)) return {std::cos(angle), std::sin(angle)};
-  const Real quarterTurns = std::rint(angle * kTwoOverPi);
+  const Real quarterTurns = (angle * kTwoOverPi + kRoundingShift) - kRoundingShift;
   const Real r = (angle - quarterTurns * kHalfPiHigh) - quarterTurns * kHalfPiLow;
   const Real r2 = r * r;
   const Real s = r * Horner(kSin, r2);
