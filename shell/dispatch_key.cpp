@@ -143,14 +143,15 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
 }
 }  // namespace
 
-void DispatchKey(platform::Machine& pc, Session& session) {
-  if (!pc.KeyPressed()) return;
+bool DispatchKey(platform::Machine& pc, Session& session) {
+  if (!pc.KeyPressed()) return false;
   const std::uint8_t ch = pc.ReadKey();
   if (ch != 0) {
     DispatchCharacter(pc, session, static_cast<char>(ch));
   } else {
     DispatchExtended(pc, session, pc.ReadKey());
   }
+  return true;
 }
 
 }  // namespace kv::shell

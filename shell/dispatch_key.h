@@ -14,7 +14,7 @@ inline constexpr std::uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, 
 }  // namespace scan
 
 // Reads at most one key, only when one is pending, and acts on it: a time step, a mode
-// change, or a request served at the end of the pass.
-void DispatchKey(platform::Machine& pc, Session& session);
+// change, or a request served at the end of the pass. Returns whether a key was read.
+bool DispatchKey(platform::Machine& pc, Session& session);
 
 }  // namespace kv::shell

@@ -36,7 +36,7 @@ void WaitForKeyOrNextSecond(platform::Machine& pc) {
 }
 }  // namespace
 
-void RealtimePass(platform::Machine& pc, Session& session) {
+bool RealtimePass(platform::Machine& pc, Session& session) {
   session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
   const PassFigures figures = ComputePass(session.utc, session.station1, std::nullopt,
                                           session.config.band, session.offsetSense);
@@ -55,18 +55,19 @@ void RealtimePass(platform::Machine& pc, Session& session) {
     ShowWorldData(pc, data, moon1.elevation);
   }
 
-  DispatchKey(pc, session);
+  const bool keyRead = DispatchKey(pc, session);
 
   if (!session.flags.worldDataShown && !session.flags.station2Active) {
     ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
   }
+  return keyRead;
 }
 
 void RealtimeLoop(platform::Machine& pc, Session& session) {
   while (!session.flags.exitRequest && !session.restartRequest) {
-    RealtimePass(pc, session);
+    const bool keyRead = RealtimePass(pc, session);
     if (session.flags.exitRequest || session.restartRequest) break;
-    if (!pc.KeyPressed()) WaitForKeyOrNextSecond(pc);
+    if (!keyRead && !pc.KeyPressed()) WaitForKeyOrNextSecond(pc);
   }
 }
 

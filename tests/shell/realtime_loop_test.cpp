@@ -194,6 +194,18 @@ TEST_F(RealtimeLoopTest, AltTOpensTheTerrestrialBoxForATypedGridAndClosesIt) {
   EXPECT_EQ(m.Text(59, 3, 21), std::string(21, ' '));
 }
 
+TEST_F(RealtimeLoopTest, AKeyIsShownAtOnceNotAtTheNextSecond) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  m.script.Key('H');
+  m.script.ExtendedKey(scan::kAltX);
+  RealtimeLoop(m.pc, session);
+  // What the operator saw while waiting for the next key: the stepped hour, with the
+  // clock not moved on.
+  std::string shown;
+  for (int c = 18; c < 26; ++c) shown += static_cast<char>(m.script.Presented().Char(c, 2));
+  EXPECT_EQ(shown, "13:00:00");
+}
+
 TEST_F(RealtimeLoopTest, LoopFollowsTheClockAndEndsOnAltX) {
   Start({2000, 1, 1, 6, 12, 0, 0, 0});
   for (int i = 0; i < 3; ++i) m.script.Advance(1000);
