@@ -68,8 +68,12 @@ void DrawSheet(platform::Machine& pc) {
   const std::uint8_t frame = screen::ColorAttr(pc.console, screen::kLightGray, screen::kBlue, true);
   pc.console.ClrScr();
   screen::DrawFrame(pc, " Cheat-Sheet ", screen::kDoubleFrame, frame, frame);
-  screen::SetColors(pc.console, screen::kLightGray, screen::kBlack, true);
-  screen::CenterText(pc, "<Esc> to Exit", 23);
+  // Written directly: teletype output into the window's last cell would scroll it.
+  const std::uint8_t exitAttr =
+      screen::ColorAttr(pc.console, screen::kLightGray, screen::kBlack, true);
+  constexpr std::string_view kExitText = "<Esc> to Exit";
+  const int column = (pc.console.Window().Width() + 2) / 2 - static_cast<int>(kExitText.size()) / 2;
+  screen::WriteAt(pc, column, 23, kExitText, exitAttr);
 }
 
 // The call's characters: those of the pattern in dark grey, the rest in red.
