@@ -5,9 +5,10 @@
 #include "engine/utc_clock.h"
 #include "screen/colors.h"
 #include "shell/main_screen.h"
+#include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
-#include "shell/terrestrial_box.h"
 #include "skeds/sequence_dialog.h"
+#include "stations/station2_info.h"
 
 namespace kv::shell {
 
@@ -71,20 +72,6 @@ void ToggleBigDigits(platform::Machine& pc, Session& session) {
   }
 }
 
-void ToggleTerrestrialBox(platform::Machine& pc, Session& session) {
-  if (session.flags.graphicsMode) return;
-  if (session.flags.terrestrialDisplay) {
-    CloseTerrestrialBox(pc);
-    session.flags.terrestrialDisplay = false;
-    return;
-  }
-  TerrestrialBoxHooks hooks;
-  hooks.cursor = session.savedCursor;
-  session.flags.terrestrialDisplay = ShowTerrestrialBox(
-      pc, {session.station1, session.station2, session.flags.station2Active, session.station2Grid},
-      hooks);
-}
-
 void DispatchCharacter(platform::Machine& pc, Session& session, char key) {
   if (StepTimeKey(session, key)) return;
   switch (key) {
@@ -93,7 +80,7 @@ void DispatchCharacter(platform::Machine& pc, Session& session, char key) {
       session.liveClock = true;
       break;
     case 13:
-      if (session.flags.station2Active) session.flags.bestPolarizationRequest = true;
+      if (session.station2.active) session.flags.bestPolarizationRequest = true;
       break;
     default:
       break;
@@ -133,6 +120,18 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
     case scan::kF5:
       skeds::SequenceSettingsDialog(pc, session.sequence, session.sequenceState,
                                     session.config.band);
+      break;
+    case scan::kF1:
+      session.flags.station1Request = true;
+      break;
+    case scan::kF2:
+      session.flags.station2Request = true;
+      break;
+    case scan::kF3:
+      session.flags.starRequest = true;
+      break;
+    case scan::kF9:
+      stations::ShowStation2Info(pc, session.station2, StationDialogSettings(session));
       break;
     case scan::kAltX:
       session.flags.exitRequest = true;

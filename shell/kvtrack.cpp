@@ -1,5 +1,7 @@
 #include "shell/kvtrack.h"
 
+#include <cstdlib>
+
 #include "engine/numeric.h"
 #include "engine/utc_clock.h"
 #include "platform/program_exit.h"
@@ -17,9 +19,23 @@
 namespace kv::shell {
 
 namespace {
-engine::StationPosition ConfiguredStation1(const ConfiguredPosition& p) {
-  return {engine::DmsToRad(p.latDegrees, p.latMinutes, p.latSeconds),
-          engine::DmsToRad(p.lonDegrees, p.lonMinutes, p.lonSeconds)};
+// Degrees of a configured angle: the sign of the degrees is the sign of the whole angle.
+engine::Real ConfiguredDegrees(int degrees, int minutes, int seconds) {
+  const int sign = engine::SignOf(degrees);
+  return degrees + sign * std::abs(minutes) / 60.0L + sign * std::abs(seconds) / 3600.0L;
+}
+
+// Station 1 at its configured position, with the call and grid of the configuration.
+stations::StationFix ConfiguredStation1(const Configuration& config) {
+  const ConfiguredPosition& p = config.position;
+  stations::StationFix fix;
+  fix.call = config.ownCall;
+  fix.grid = config.ownGrid;
+  fix.degrees = {ConfiguredDegrees(p.latDegrees, p.latMinutes, p.latSeconds),
+                 ConfiguredDegrees(p.lonDegrees, p.lonMinutes, p.lonSeconds)};
+  fix.radians = {engine::DmsToRad(p.latDegrees, p.latMinutes, p.latSeconds),
+                 engine::DmsToRad(p.lonDegrees, p.lonMinutes, p.lonSeconds)};
+  return fix;
 }
 
 // Start-up from the restart point (title screen) to the end of the tracking session.
@@ -35,10 +51,10 @@ void StartAndTrack(platform::Machine& pc, Session& session) {
     session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
     session.morse = screen::SetMorseTiming(session.config.toneHz, session.config.morseSpeed);
     stations::LoadDirectoryIndex(pc, session.morse, session.directory.index);
-    session.station1 = ConfiguredStation1(session.config.position);
+    session.station1 = ConfiguredStation1(session.config);
     ResetSession(session);
 
-    DrawMainScreen(pc, session.station1Call, session.station1Grid);
+    DrawMainScreen(pc, session.station1.call, session.station1.grid);
     engine::InitUtcOffset(SystemNow(pc), session.config.utcOffset, session.clockOffset);
     RealtimeLoop(pc, session);
     if (!session.restartRequest) return;

@@ -3,9 +3,12 @@
 namespace kv::shell {
 
 void ResetSession(Session& session) {
-  session.station1Call = session.config.ownCall;
-  session.station1Grid = session.config.ownGrid;
+  session.station1.call = session.config.ownCall;
+  session.station1.grid = session.config.ownGrid;
   session.defaultStation1 = session.station1;
+  session.station2.active = false;
+  session.station2.fromDirectory = false;
+  session.target = stations::TrackTarget{};
   session.flags = SessionFlags{};
   // The hours offset is set directly here; start-up rebuilds it hour by hour afterwards.
   session.clockOffset = engine::ClockOffset{};

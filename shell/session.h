@@ -15,6 +15,9 @@
 #include "skeds/sequence_settings.h"
 #include "skeds/sequence_tick.h"
 #include "stations/directory.h"
+#include "stations/station2_selection.h"
+#include "stations/station_fix.h"
+#include "stations/track_target.h"
 
 namespace kv::shell {
 
@@ -24,8 +27,6 @@ struct SessionFlags {
   bool graphicsMode = false;
   bool worldDataShown = false;
   bool bigDigits = false;
-  bool station2Active = false;
-  bool station2FromDirectory = false;
   bool terrestrialDisplay = false;
   bool bestPolarizationRequest = false;
   // Requests, set by the key dispatcher and served at the end of the same pass.
@@ -54,16 +55,11 @@ struct Session {
   engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
   MainScreenMemory screenMemory;
 
-  // Station 2's position, until the station dialogs keep its whole fix.
-  engine::StationPosition station2;
-  std::string station2Grid;
-
   stations::StationDirectory directory;
-
-  std::string station1Call;
-  std::string station1Grid;
-  engine::StationPosition station1;         // radians
-  engine::StationPosition defaultStation1;  // where the station 1 dialog returns on Esc
+  stations::StationFix station1;
+  stations::StationFix defaultStation1;  // the configured station, where Esc in F1 returns
+  stations::Station2Selection station2;
+  stations::TrackTarget target;
 
   screen::MorseTiming morse;
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};

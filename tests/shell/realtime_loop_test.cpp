@@ -2,18 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/numeric.h"
 #include "engine/utc_clock.h"
 #include "platform/headless/headless_machine.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/system_clock_reading.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv::shell {
 namespace {
 
 using platform::headless::HeadlessMachine;
 using platform::headless::SoundSpan;
+
+std::string SampleDirectory() {
+  std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/demo/KV3_DIR.DAT", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::string Configuration(int band) {
   std::string text = "QQ1EME\r\nFN42\r\n60\r\n" + std::to_string(band) +
@@ -28,10 +37,11 @@ class RealtimeLoopTest : public ::testing::Test {
   void Start(const platform::DateTime& at, int band = 144) {
     m.clock.Set(at);
     session.config = ParseConfiguration(Configuration(band));
-    session.station1 = {engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
+    session.station1.degrees = {42.0L, 71.0L};
+    session.station1.radians = {engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
     ResetSession(session);
     session.morse = screen::SetMorseTiming(700, 20);
-    DrawMainScreen(m.pc, session.station1Call, session.station1Grid);
+    DrawMainScreen(m.pc, session.station1.call, session.station1.grid);
     engine::InitUtcOffset(SystemNow(m.pc), session.config.utcOffset, session.clockOffset);
   }
   // One pass with a key already typed (or none).
@@ -188,7 +198,7 @@ TEST_F(RealtimeLoopTest, AltTOpensTheTerrestrialBoxForATypedGridAndClosesIt) {
   EXPECT_TRUE(session.flags.terrestrialDisplay);
   EXPECT_NE(m.Text(59, 3, 21).find("Terrestrial"), std::string::npos);
   EXPECT_EQ(m.Text(60, 4, 19), "     GRID: JO62    ");
-  EXPECT_FALSE(session.flags.station2Active);  // a typed grid does not make station 2 active
+  EXPECT_FALSE(session.station2.active);  // a typed grid does not make station 2 active
   Extended(scan::kAltT);
   EXPECT_FALSE(session.flags.terrestrialDisplay);
   EXPECT_EQ(m.Text(59, 3, 21), std::string(21, ' '));
@@ -204,6 +214,72 @@ TEST_F(RealtimeLoopTest, AKeyIsShownAtOnceNotAtTheNextSecond) {
   std::string shown;
   for (int c = 18; c < 26; ++c) shown += static_cast<char>(m.script.Presented().Char(c, 2));
   EXPECT_EQ(shown, "13:00:00");
+}
+
+TEST_F(RealtimeLoopTest, F2ByCallShowsStation2WithItsFiguresAndF9ItsRecord) {
+  testing::TempFolder folder;
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  stations::LoadDirectoryIndex(m.pc, session.morse, session.directory.index);
+  Pass();
+  m.script.Type("QQ4DX");
+  m.script.Key(13);
+  Extended(scan::kF2);
+  EXPECT_TRUE(session.station2.active);
+  EXPECT_TRUE(session.station2.fromDirectory);
+  Pass();
+  EXPECT_EQ(m.CharAt(33, 3), 201);  // the station 2 box
+  EXPECT_EQ(m.Text(35, 4, 5), "QQ4DX");
+  EXPECT_EQ(m.Text(46, 4, 6), "GG66QK");
+  EXPECT_EQ(m.Text(41, 6, 5), "MARIA");
+  EXPECT_NE(m.Text(34, 8, 17).find_first_of("0123456789"), std::string::npos);
+  EXPECT_NE(m.Row(15).find("SPATIAL POLARIZATION OFFSET"), std::string::npos);
+  EXPECT_NE(m.Row(20).find("Max NR ="), std::string::npos) << m.Row(20);
+
+  m.script.Key(27);
+  Extended(scan::kF9);
+  // While the information box waited for Esc it showed the record.
+  std::string shown;
+  for (int c = 48; c <= 80; ++c) shown += static_cast<char>(m.script.Presented().Char(c, 1));
+  EXPECT_NE(shown.find("Info on QQ4DX"), std::string::npos) << shown;
+  EXPECT_EQ(m.Text(35, 4, 5), "QQ4DX");                      // and the screen is back
+  EXPECT_EQ(folder.Read("KV3_DIR.DAT"), SampleDirectory());  // a lookup writes nothing
+
+  m.script.Key(27);
+  Extended(scan::kF2);  // Esc cancels station 2: the box goes at the next pass
+  EXPECT_FALSE(session.station2.active);
+  Pass();
+  EXPECT_NE(m.CharAt(33, 3), 201);
+  EXPECT_EQ(m.Row(17), std::string(80, ' '));
+}
+
+TEST_F(RealtimeLoopTest, F3TracksTheSunBesideTheColdSkyPoint) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  Pass();
+  m.script.Key('1');
+  Extended(scan::kF3);
+  EXPECT_TRUE(session.target.Sun());
+  Pass();
+  EXPECT_EQ(m.CharAt(59, 3), 201);
+  EXPECT_EQ(m.Text(63, 4, 13), "C-SKY  ,  SUN");
+  EXPECT_NE(m.Text(60, 8, 19).find_first_of("0123456789"), std::string::npos);
+
+  m.script.Key(27);
+  Extended(scan::kF3);  // Esc: back to the Moon, the box goes
+  EXPECT_FALSE(session.target.Sun());
+  Pass();
+  EXPECT_EQ(m.Text(59, 3, 21), std::string(21, ' '));
+}
+
+TEST_F(RealtimeLoopTest, F3IsDroppedWhileTheTerrestrialBoxIsOpen) {
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  Pass();
+  m.script.Type("JO62");
+  m.script.Key(13);
+  Extended(scan::kAltT);
+  Extended(scan::kF3);  // no key is read by a target dialog
+  EXPECT_FALSE(session.flags.starRequest);
+  EXPECT_EQ(session.target.body, stations::TargetBody::kMoon);
 }
 
 TEST_F(RealtimeLoopTest, LoopFollowsTheClockAndEndsOnAltX) {
