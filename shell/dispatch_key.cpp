@@ -13,6 +13,7 @@
 namespace kv::shell {
 
 namespace {
+namespace scan = platform::scan;
 using engine::ClockField;
 
 // Minute corrections up to this many keep real-time behaviour.
@@ -75,11 +76,11 @@ void ToggleBigDigits(platform::Machine& pc, Session& session) {
 void DispatchCharacter(platform::Machine& pc, Session& session, char key) {
   if (StepTimeKey(session, key)) return;
   switch (key) {
-    case 27:
+    case platform::key::kEsc:
       engine::ResetToRealTime(SystemNow(pc), session.config.utcOffset, session.clockOffset);
       session.liveClock = true;
       break;
-    case 13:
+    case platform::key::kEnter:
       if (session.station2.active) session.flags.bestPolarizationRequest = true;
       break;
     default:

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/block_art.h"
 #include "screen/colors.h"
 
 namespace kv::shell {
@@ -34,16 +35,6 @@ std::string PanelRow(int row) {
   return line;
 }
 
-std::string Blocks(std::string_view art) {
-  std::string text(art);
-  for (char& c : text) {
-    if (c == '#') c = static_cast<char>(219);
-    if (c == '^') c = static_cast<char>(223);
-    if (c == '_') c = static_cast<char>(220);
-  }
-  return text;
-}
-
 void Put(std::string& line, int column, std::string_view text) {
   line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
 }
@@ -58,10 +49,10 @@ void ShowTitleScreen(platform::Machine& pc) {
     std::string line = PanelRow(row);
     const int artRow = row - kArtTop;
     if (artRow >= 0 && artRow < static_cast<int>(kNameArt.size())) {
-      Put(line, kArtColumn, Blocks(kNameArt[artRow]));
+      Put(line, kArtColumn, screen::BlockArt(kNameArt[artRow]));
     }
     if (row == 10) Put(line, 68, "ver 3.06");
-    if (row == 12) Put(line, kArtColumn, Blocks(std::string(55, '^')));
+    if (row == 12) Put(line, kArtColumn, screen::BlockArt(std::string(55, '^')));
     if (row == 22) Put(line, 17, "Moon / Sun / Star Tracking   with  \"Sked Search\"");
     con.GotoXY(1, row);
     con.Write(line);

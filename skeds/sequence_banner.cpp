@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/block_art.h"
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/window_state.h"
@@ -12,7 +13,6 @@ namespace kv::skeds {
 
 namespace {
 
-constexpr std::uint8_t kFullBlock = 219;
 constexpr int kBannerTop = 7;
 
 // '#' is a full block.
@@ -45,11 +45,8 @@ struct Banner {
 
 void DrawLetter(platform::Machine& pc, const Banner& banner, std::uint8_t attr) {
   for (std::size_t i = 0; i < banner.letter.size(); ++i) {
-    std::string row(banner.letter[i]);
-    for (char& c : row) {
-      if (c == '#') c = static_cast<char>(kFullBlock);
-    }
-    screen::WriteAt(pc, banner.column, kBannerTop + static_cast<int>(i), row, attr);
+    screen::WriteAt(pc, banner.column, kBannerTop + static_cast<int>(i),
+                    screen::BlockArt(banner.letter[i]), attr);
   }
   const int lastRow = kBannerTop + static_cast<int>(banner.letter.size()) - 1;
   const int restColumn = banner.column + static_cast<int>(banner.letter.back().size()) + 1;

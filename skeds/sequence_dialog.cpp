@@ -1,5 +1,6 @@
 #include "skeds/sequence_dialog.h"
 
+#include "platform/key_codes.h"
 #include "screen/colors.h"
 #include "screen/frame.h"
 #include "screen/text_helpers.h"
@@ -9,13 +10,8 @@ namespace kv::skeds {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kScanF1 = 0x3B;
-constexpr std::uint8_t kScanF2 = 0x3C;
-constexpr std::uint8_t kScanF3 = 0x3D;
-constexpr std::uint8_t kScanF4 = 0x3E;
-constexpr std::uint8_t kScanF5 = 0x3F;
-constexpr std::uint8_t kScanShiftF1 = 0x54;
+using platform::key::kEsc;
+namespace scan = platform::scan;
 
 // Column of the values inside the dialog.
 constexpr int kValueColumn = 34;
@@ -93,23 +89,23 @@ bool HandleKey(platform::Machine& pc, SequenceSettings& settings,
   if (key == 'A' || key == 'a') settings.alerts = !settings.alerts;
   if (key != 0) return true;
   switch (pc.ReadKey()) {
-    case kScanF1:
+    case scan::kF1:
       SetLength(settings, kOneMinuteSequence);
       break;
-    case kScanF2:
+    case scan::kF2:
       SetLength(settings, kTwoMinuteSequence);
       break;
-    case kScanF3:
+    case scan::kF3:
       SetLength(settings, kTwoAndAHalfMinuteSequence);
       break;
-    case kScanF4:
+    case scan::kF4:
       settings.automatic = !settings.automatic;
       break;
-    case kScanF5:
+    case scan::kF5:
       settings.firstSide =
           settings.firstSide == SequenceSide::kEast ? SequenceSide::kWest : SequenceSide::kEast;
       break;
-    case kScanShiftF1:
+    case scan::kShiftF1:
       if (hooks.help) hooks.help(kSequenceHelpTopic);
       break;
     default:

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 #include "stations/cheat_sheet_list.h"
-#include "stations/dialog_keys.h"
 
 namespace kv::stations {
 
@@ -140,10 +140,10 @@ void ShowCard(platform::Machine& pc, StationDirectory& directory, const std::str
 
 // Esc, F2, the call and Enter: the way back into station 2's dialog with the call typed.
 void StuffCall(platform::Machine& pc, const std::string& call) {
-  pc.StuffKey(kEscKey, kEscScan);
-  pc.StuffKey(0, kF2Scan);
+  pc.StuffKey(platform::key::kEsc, platform::scan::kEsc);
+  pc.StuffKey(0, platform::scan::kF2);
   for (char ch : screen::RemoveSpaces(call)) pc.StuffKey(static_cast<std::uint8_t>(ch), 0);
-  pc.StuffKey(kEnterKey, kEnterScan);
+  pc.StuffKey(platform::key::kEnter, platform::scan::kEnter);
 }
 
 }  // namespace
@@ -166,27 +166,27 @@ void CheatSheet(platform::Machine& pc, StationDirectory& directory, std::string_
       cardShown = view.selected;
     }
     const std::uint8_t key = pc.ReadKey();
-    if (key == kEscKey) break;
-    if (key == kEnterKey) {
+    if (key == platform::key::kEsc) break;
+    if (key == platform::key::kEnter) {
       const std::string& call = calls[static_cast<std::size_t>(view.selected)];
       if (call.find('!') == std::string::npos) StuffCall(pc, call);
       continue;
     }
     if (key != 0) continue;
     switch (pc.ReadKey()) {
-      case kDownScan:
+      case platform::scan::kDown:
         view.ScrollDown();
         break;
-      case kUpScan:
+      case platform::scan::kUp:
         view.ScrollUp();
         break;
-      case kPgDnScan:
+      case platform::scan::kPgDn:
         view.SelectNext();
         break;
-      case kPgUpScan:
+      case platform::scan::kPgUp:
         view.SelectPrevious();
         break;
-      case kShiftF1Scan:
+      case platform::scan::kShiftF1:
         OpenHelp(pc, settings, "CHEAT-SHEET");
         break;
       default:

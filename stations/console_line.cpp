@@ -1,6 +1,6 @@
 #include "stations/console_line.h"
 
-#include "stations/dialog_keys.h"
+#include "platform/key_codes.h"
 
 namespace kv::stations {
 
@@ -14,9 +14,9 @@ std::string ReadConsoleLine(platform::Machine& pc) {
     const std::uint8_t key = pc.ReadKey();
     if (key == 0) {
       pc.ReadKey();
-    } else if (key == kEnterKey) {
+    } else if (key == platform::key::kEnter) {
       return line;
-    } else if (key == kBackspaceKey) {
+    } else if (key == platform::key::kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
       pc.console.Write("\b \b");

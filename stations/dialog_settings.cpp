@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/key_codes.h"
 #include "screen/window_state.h"
-#include "stations/dialog_keys.h"
 
 namespace kv::stations {
 
@@ -32,7 +32,7 @@ InputLineSetup EntryLineSetup(const DialogSettings& settings, std::string_view t
 void WaitForEsc(platform::Machine& pc) {
   for (;;) {
     const std::uint8_t key = pc.ReadKey();
-    if (key == kEscKey) return;
+    if (key == platform::key::kEsc) return;
     if (key == 0) pc.ReadKey();
   }
 }

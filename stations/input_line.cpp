@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/key_codes.h"
 #include "screen/direct_write.h"
 #include "screen/window_state.h"
 
@@ -9,10 +10,10 @@ namespace kv::stations {
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kShiftF1 = 84;
+using platform::key::kBackspace;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::scan::kShiftF1;
 constexpr int kRefusalHz = 400;
 constexpr int kRefusalMs = 50;
 

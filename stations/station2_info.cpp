@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_codes.h"
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
-#include "stations/dialog_keys.h"
 
 namespace kv::stations {
 
@@ -62,8 +62,8 @@ void ShowRecord(platform::Machine& pc, const StationRecord& record) {
 void WaitForEscWithHelp(platform::Machine& pc, const DialogSettings& settings) {
   for (;;) {
     const std::uint8_t key = pc.ReadKey();
-    if (key == kEscKey) return;
-    if (key == 0 && pc.ReadKey() == kShiftF1Scan) OpenHelp(pc, settings, kHelpTopic);
+    if (key == platform::key::kEsc) return;
+    if (key == 0 && pc.ReadKey() == platform::scan::kShiftF1) OpenHelp(pc, settings, kHelpTopic);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "stations/target_dialog.h"
 
+#include "platform/key_codes.h"
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/window_state.h"
-#include "stations/dialog_keys.h"
 #include "stations/tracking_box.h"
 
 namespace kv::stations {
@@ -33,12 +33,12 @@ void SelectTarget(platform::Machine& pc, TrackTarget& target, const DialogSettin
   ShowChoices(pc);
   for (;;) {
     const std::uint8_t key = pc.ReadKey();
-    if (key == kEscKey) {
+    if (key == platform::key::kEsc) {
       ClearStarBox(pc);
       break;
     }
     if (key == 0) {
-      if (pc.ReadKey() == kShiftF1Scan) OpenHelp(pc, settings, "F3");
+      if (pc.ReadKey() == platform::scan::kShiftF1) OpenHelp(pc, settings, "F3");
       continue;
     }
     if (ChooseTarget(target, static_cast<char>(key))) {

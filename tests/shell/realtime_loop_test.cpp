@@ -18,6 +18,7 @@ namespace {
 
 using platform::headless::HeadlessMachine;
 using platform::headless::SoundSpan;
+namespace scan = platform::scan;
 
 std::string SampleDirectory() {
   std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/demo/KV3_DIR.DAT", std::ios::binary);
