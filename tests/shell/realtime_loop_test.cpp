@@ -254,6 +254,23 @@ TEST_F(RealtimeLoopTest, F2ByCallShowsStation2WithItsFiguresAndF9ItsRecord) {
   EXPECT_EQ(m.Row(17), std::string(80, ' '));
 }
 
+TEST_F(RealtimeLoopTest, ACallPickedOnTheCheatSheetBecomesStation2) {
+  testing::TempFolder folder;
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  stations::LoadDirectoryIndex(m.pc, session.morse, session.directory.index);
+  m.script.ExtendedKey(scan::kF2);
+  m.script.Type("?SKY");
+  m.script.Key(13);  // the special entry opens the cheat sheet
+  m.script.Key(13);  // its only entry, QQ2SKY, is typed back into a new station 2 dialog
+  m.script.ExtendedKey(scan::kAltX);
+  RealtimeLoop(m.pc, session);
+  EXPECT_TRUE(m.script.Finished());
+  EXPECT_TRUE(session.station2.active);
+  EXPECT_EQ(session.station2.fix.call, "QQ2SKY");
+  EXPECT_EQ(m.Text(35, 4, 6), "QQ2SKY");
+}
+
 TEST_F(RealtimeLoopTest, F3TracksTheSunBesideTheColdSkyPoint) {
   Start({2000, 1, 1, 6, 12, 0, 0, 0});
   Pass();
