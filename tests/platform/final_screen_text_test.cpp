@@ -2,25 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/test_screens.h"
+
 namespace kv::platform {
 namespace {
 
-TextScreen BlankScreen() {
-  TextScreen screen;
-  for (int i = 0; i < kScreenBytes; i += 2) {
-    screen.cells[i] = ' ';
-    screen.cells[i + 1] = 0x07;
-  }
-  return screen;
-}
-
-void Put(TextScreen& screen, int column, int row, std::string_view text, std::uint8_t attr) {
-  for (char c : text) {
-    screen.Char(column, row) = static_cast<std::uint8_t>(c);
-    screen.Attr(column, row) = attr;
-    ++column;
-  }
-}
+using test::BlankScreen;
+using test::Put;
 
 TEST(FinalScreenTextTest, BlankScreenLeavesNothing) {
   EXPECT_EQ(FinalScreenText(BlankScreen(), false), "");

@@ -6,27 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/platform/test_screens.h"
+
 namespace kv::platform {
 namespace {
 
-// A screen of white-on-black blanks with the cursor hidden, as most screens run.
-TextScreen BlankScreen() {
-  TextScreen screen;
-  for (int i = 0; i < kScreenBytes; i += 2) {
-    screen.cells[i] = ' ';
-    screen.cells[i + 1] = 0x07;
-  }
-  screen.cursorShape = {0x20, 0};
-  return screen;
-}
-
-void Put(TextScreen& screen, int column, int row, std::string_view text, std::uint8_t attr) {
-  for (char c : text) {
-    screen.Char(column, row) = static_cast<std::uint8_t>(c);
-    screen.Attr(column, row) = attr;
-    ++column;
-  }
-}
+using test::BlankScreen;
+using test::Put;
 
 // A renderer that has already drawn `screen` once.
 ScreenRenderer DrawnOnce(const TextScreen& screen, RendererOptions options = {}) {
