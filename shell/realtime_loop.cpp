@@ -84,7 +84,7 @@ void ShowTrackedTarget(platform::Machine& pc, Session& session, const PassFigure
   std::optional<engine::EquatorialPosition> target;
   std::string_view name;
   if (session.target.Sun()) {
-    target = engine::SunPosition(f.dayNumber, f.dayFraction);
+    target = f.sun;
     name = "SUN";
   } else if (const std::optional<int> index = engine::FindStar(session.target.starName)) {
     target = engine::StarAt(*index).position;

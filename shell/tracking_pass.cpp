@@ -20,12 +20,13 @@ PassFigures ComputePass(const engine::UtcClock& utc, const engine::StationPositi
   f.semiDiameter = engine::MoonSemiDiameter(f.moon.distanceKm);
   f.siderealHours = engine::SiderealTime(f.dayNumber, f.dayFraction);
   f.station1Moon = engine::LocateBody(station1, f.moon, true);
+  f.sun = engine::SunPosition(f.dayNumber, f.dayFraction);
 
   engine::PathInputs in;
   in.instant = f.instant;
   in.bandMhz = band;
   in.moon = f.moon;
-  in.sunRightAscension = engine::SunPosition(f.dayNumber, f.dayFraction).rightAscension;
+  in.sunRightAscension = f.sun.rightAscension;
   in.station1 = {station1, f.station1Moon};
   if (station2) {
     f.station2Moon = engine::LocateBody(*station2, f.moon, true);

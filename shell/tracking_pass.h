@@ -24,6 +24,7 @@ struct PassFigures {
   engine::BodyPosition moon;
   engine::Real semiDiameter = 0;  // arc-minutes
   engine::Real siderealHours = 0;
+  engine::EquatorialPosition sun;
   engine::LocalCoordinates station1Moon;
   std::optional<engine::LocalCoordinates> station2Moon;
   engine::PathFigures path;
