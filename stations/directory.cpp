@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/dos_error.h"
 #include "platform/program_exit.h"
+#include "screen/run_error_notice.h"
 #include "screen/text_helpers.h"
 #include "stations/directory_file.h"
 #include "stations/directory_notice.h"
@@ -80,7 +82,7 @@ void LoadDirectoryIndex(platform::Machine& pc, const screen::MorseTiming& morse,
                         DirectoryIndex& index) {
   const std::optional<DirectoryScan> scan = ScanDirectoryFile(kDirectoryCapacity);
   if (!scan) {
-    ShowDirectoryNotice(pc, morse, std::string(kDirectoryFile) + " not found!");
+    screen::ReportRunError(pc, morse, kDirectoryFile, platform::kDosFileNotFound);
     throw platform::ProgramExit{kDirectoryMissingExitCode, {}};
   }
   // A new file may be shorter than the last one loaded: nothing of that may stay.
