@@ -20,6 +20,12 @@ class Frontend {
   // Keys that do not fit the ring are dropped, as the BIOS drops them.
   virtual void Poll(KeyRing& keys, std::chrono::milliseconds timeout) = 0;
 
+  // Hands the real terminal to another program (leaves raw mode and the alternate screen)
+  // and takes it back afterwards (raw mode again, the whole screen repainted). Frontends
+  // without a terminal have nothing to hand over.
+  virtual void ReleaseTerminal() {}
+  virtual void ReclaimTerminal() {}
+
   // Called once when the program ends, with the last screen (the exit box or error
   // line) so that what it says stays readable after the program is gone.
   virtual void Shutdown(const TextScreen& finalScreen) = 0;

@@ -49,6 +49,10 @@ class Machine {
 
   Printer& printer() { return printer_; }
 
+  // Lends the terminal to another program and takes it back (see Frontend).
+  void ReleaseTerminal() { frontend_.ReleaseTerminal(); }
+  void ReclaimTerminal() { frontend_.ReclaimTerminal(); }
+
   // Shows the screen now.
   void Present() { frontend_.Present(screen); }
   // The last act of a program: hands the final screen to the frontend.

@@ -56,18 +56,36 @@ TerminalFrontend::TerminalFrontend(const std::string& programName) {
   options_.cursorStyle = profile.cursorStyle;
   renderer_ = ScreenRenderer(options_);
 
-  termios raw = saved_;
-  raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  raw.c_oflag &= ~OPOST;
-  raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cflag = (raw.c_cflag & ~(CSIZE | PARENB)) | CS8;
-  raw.c_cc[VMIN] = 0;  // reads return what has arrived; poll() does the waiting
-  raw.c_cc[VTIME] = 0;
+  raw_ = saved_;
+  raw_.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw_.c_oflag &= ~OPOST;
+  raw_.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw_.c_cflag = (raw_.c_cflag & ~(CSIZE | PARENB)) | CS8;
+  raw_.c_cc[VMIN] = 0;  // reads return what has arrived; poll() does the waiting
+  raw_.c_cc[VTIME] = 0;
   signals_ = std::make_unique<TerminalSignals>(STDOUT_FILENO, saved_, RestoreBytes());
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
   active_ = true;
+  EnterRawMode();
+}
+
+void TerminalFrontend::EnterRawMode() {
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw_);
   WriteAll(std::string(kStartBytes));
+  if (kittyKeyboard_) WriteAll(std::string(kKittyPush));
   CheckSize();
+}
+
+void TerminalFrontend::ReleaseTerminal() {
+  if (!active_ || released_) return;
+  released_ = true;
+  WriteAll(RestoreBytes());
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+}
+
+void TerminalFrontend::ReclaimTerminal() {
+  if (!active_ || !released_) return;
+  released_ = false;
+  EnterRawMode();  // CheckSize repaints the whole screen at the next frame
 }
 
 TerminalFrontend::~TerminalFrontend() {

@@ -33,10 +33,13 @@ class TerminalFrontend : public Frontend {
   // Throws ProgramExit{kUserBreakExitCode} on Ctrl+C or a break signal.
   void Poll(KeyRing& keys, std::chrono::milliseconds timeout) override;
   void Shutdown(const TextScreen& finalScreen) override;
+  void ReleaseTerminal() override;
+  void ReclaimTerminal() override;
 
  private:
   std::string RestoreBytes() const;
   void Restore();
+  void EnterRawMode();
   void WriteAll(const std::string& bytes) const;
   void HandleSignals();
   void CheckSize();
@@ -46,7 +49,9 @@ class TerminalFrontend : public Frontend {
   bool Deliver(KeyRing& keys);
 
   termios saved_{};
+  termios raw_{};
   bool active_ = false;
+  bool released_ = false;
   bool kittyKeyboard_ = false;
   RendererOptions options_;
   ScreenRenderer renderer_;
