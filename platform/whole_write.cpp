@@ -65,6 +65,15 @@ WriteOutcome AppendWhole(const std::string& path, std::string_view data, Missing
   return WriteAndClose(fd, -1, data, length);
 }
 
+WritableLength LengthForWriting(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return {{errno}, 0};
+  const off_t length = LengthOf(fd);
+  const int error = length < 0 ? errno : 0;
+  close(fd);
+  return {{error}, length < 0 ? 0 : static_cast<std::int64_t>(length)};
+}
+
 WriteOutcome WriteWholeAt(const std::string& path, std::int64_t offset, std::string_view data) {
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return {errno};

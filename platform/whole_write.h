@@ -22,6 +22,13 @@ enum class MissingFile { kIsError, kCreate };
 // behind). Closing is checked too.
 WriteOutcome AppendWhole(const std::string& path, std::string_view data, MissingFile missing);
 
+// The length of a file that can be written (opened for writing and closed again).
+struct WritableLength {
+  WriteOutcome opened;
+  std::int64_t bytes = 0;
+};
+WritableLength LengthForWriting(const std::string& path);
+
 // Writes data at an offset of an existing file, growing it when the data runs past its
 // end; a write that fails leaves the file's length as it was.
 WriteOutcome WriteWholeAt(const std::string& path, std::int64_t offset, std::string_view data);
