@@ -86,11 +86,13 @@ void TerminalFrontend::EnterRawMode() {
 void TerminalFrontend::ReleaseTerminal() {
   if (!active_ || released_) return;
   released_ = true;
-  // The other program starts where the PC's would have: on the screen as it stands.
-  std::string bytes = RestoreBytes() + std::string(kClearScreen);
-  if (haveScreen_) bytes += FinalScreenText(latest_, options_.brightViaBold);
-  WriteAll(bytes);
+  WriteAll(RestoreBytes());
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  // The other program starts where the PC's would have: on the screen as it stands
+  // (written in the normal mode, where a line end also returns the carriage).
+  std::string screen(kClearScreen);
+  if (haveScreen_) screen += FinalScreenText(latest_, options_.brightViaBold);
+  WriteAll(screen);
 }
 
 void TerminalFrontend::ReclaimTerminal() {
