@@ -222,8 +222,12 @@ void ShowValues(platform::Machine& pc, const engine::LinkDataSet& data) {
   }
 }
 
+// A figure with one decimal, right-aligned in `width`; an absent one as dashes.
 std::string FigureText(const engine::LinkFigure& figure, Real scale, int width) {
-  return figure ? engine::RealToText(*figure * scale, width, 1) : std::string(kNoFigure);
+  if (figure) return engine::RealToText(*figure * scale, width, 1);
+  const std::size_t pad = static_cast<std::size_t>(std::max(width, 0));
+  return std::string(pad > kNoFigure.size() ? pad - kNoFigure.size() : 0, ' ') +
+         std::string(kNoFigure);
 }
 
 void ShowResults(platform::Machine& pc, const engine::LinkFigures& figures) {
