@@ -224,5 +224,15 @@ TEST_F(SnrCalculatorTest, AfterTheSaveNoticeTheCalculatorGoesOn) {
   EXPECT_EQ(ShownRow(24), std::string(80, ' '));
 }
 
+TEST(SnrDemoData, TheDemoFolderStartsWithTheWorkedExample) {
+  const std::string path = std::string(KV_SOURCE_DIR) + "/data/demo/KV_LNK.DAT";
+  EXPECT_EQ(std::filesystem::file_size(path), 5 * engine::kDataSetBytes);
+  const engine::DataSetRead first = engine::ReadDataSet(1, path);
+  ASSERT_EQ(first.status, engine::LinkFileStatus::kOk);
+  EXPECT_EQ(Record(first.dataSet), Record(ExampleSet()));
+  for (int set = 2; set <= 4; ++set) EXPECT_NE(engine::ReadDataSet(set, path).dataSet.band, 0);
+  EXPECT_EQ(Record(engine::ReadDataSet(5, path).dataSet), Record(LinkDataSet{}));
+}
+
 }  // namespace
 }  // namespace kv::shell
