@@ -40,9 +40,24 @@ WriteOutcome WriteAndClose(int fd, std::int64_t offset, std::string_view data, o
   return {error};
 }
 
-off_t LengthOf(int fd) {
+// A file opened for writing and its length; fd < 0 (and errno in `error`) when it would
+// not open or measure.
+struct OpenFile {
+  int fd = -1;
+  off_t length = 0;
+  int error = 0;
+};
+
+OpenFile OpenForWriting(const std::string& path, int flags) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, kNewFileMode);
+  if (fd < 0) return {-1, 0, errno};
   struct stat info {};
-  return fstat(fd, &info) == 0 ? info.st_size : -1;
+  if (fstat(fd, &info) != 0) {
+    const int error = errno;
+    close(fd);
+    return {-1, 0, error};
+  }
+  return {fd, info.st_size, 0};
 }
 
 }  // namespace
@@ -52,38 +67,23 @@ std::string WriteOutcome::Reason() const {
 }
 
 WriteOutcome AppendWhole(const std::string& path, std::string_view data, MissingFile missing) {
-  const int flags =
-      O_WRONLY | O_APPEND | O_CLOEXEC | (missing == MissingFile::kCreate ? O_CREAT : 0);
-  const int fd = open(path.c_str(), flags, kNewFileMode);
-  if (fd < 0) return {errno};
-  const off_t length = LengthOf(fd);
-  if (length < 0) {
-    const int error = errno;
-    close(fd);
-    return {error};
-  }
-  return WriteAndClose(fd, -1, data, length);
+  const OpenFile file =
+      OpenForWriting(path, O_APPEND | (missing == MissingFile::kCreate ? O_CREAT : 0));
+  if (file.fd < 0) return {file.error};
+  return WriteAndClose(file.fd, -1, data, file.length);
 }
 
 WritableLength LengthForWriting(const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return {{errno}, 0};
-  const off_t length = LengthOf(fd);
-  const int error = length < 0 ? errno : 0;
-  close(fd);
-  return {{error}, length < 0 ? 0 : static_cast<std::int64_t>(length)};
+  const OpenFile file = OpenForWriting(path, 0);
+  if (file.fd < 0) return {{file.error}, 0};
+  close(file.fd);
+  return {{}, static_cast<std::int64_t>(file.length)};
 }
 
 WriteOutcome WriteWholeAt(const std::string& path, std::int64_t offset, std::string_view data) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return {errno};
-  const off_t length = LengthOf(fd);
-  if (length < 0) {
-    const int error = errno;
-    close(fd);
-    return {error};
-  }
-  return WriteAndClose(fd, offset, data, length);
+  const OpenFile file = OpenForWriting(path, 0);
+  if (file.fd < 0) return {file.error};
+  return WriteAndClose(file.fd, offset, data, file.length);
 }
 
 }  // namespace kv::platform

@@ -15,6 +15,7 @@
 #include "screen/direct_write.h"
 #include "screen/frame.h"
 #include "screen/run_error_notice.h"
+#include "screen/shadowed_box.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 #include "stations/decimal_number.h"
@@ -71,10 +72,6 @@ struct CalculatorState {
   engine::LinkDataSet data;
 };
 
-bool Mono(platform::Machine& pc) {
-  return pc.console.Monochrome();
-}
-
 std::uint8_t AreaAttr(platform::Machine& pc) {
   return ColorAttr(pc.console, screen::kBlue, screen::kYellow, false);
 }
@@ -89,18 +86,6 @@ void FullScreen(platform::Machine& pc) {
   pc.console.Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
 }
 
-// A framed, shadowed box cleared in the current colours; the window is left on the
-// screen afterwards.
-void OpenBox(platform::Machine& pc, const platform::WindowRect& box, std::uint8_t attr,
-             std::string_view title = {}) {
-  pc.console.Window(box.left, box.top, box.right, box.bottom);
-  pc.console.SetTextAttr(attr);
-  pc.console.ClrScr();
-  screen::DrawShadow(pc, Mono(pc) ? 0 : 1);
-  screen::DrawFrame(pc, title, screen::kSingleFrame, attr, attr);
-  FullScreen(pc);
-}
-
 // A separator across a single frame: ├───┤.
 void DrawSeparator(platform::Machine& pc, int left, int right, int row, std::uint8_t attr) {
   screen::WriteCharsAt(pc, left, row, 1, 195, attr);
@@ -113,7 +98,7 @@ void DrawStationArea(platform::Machine& pc) {
   pc.console.Window(2, 2, 43, 14);
   pc.console.SetTextAttr(attr);
   pc.console.ClrScr();
-  screen::DrawShadow(pc, Mono(pc) ? 0 : 1);
+  screen::DrawShadow(pc, pc.console.Monochrome() ? 0 : 1);
   pc.console.Window(2, 2, 14, 14);
   screen::DrawFrame(pc, " Station A ", screen::kSingleFrame, attr, attr);
   pc.console.Window(31, 2, 43, 14);
@@ -133,7 +118,7 @@ void DrawStationArea(platform::Machine& pc) {
 
 void DrawSnrArea(platform::Machine& pc) {
   const std::uint8_t attr = AreaAttr(pc);
-  OpenBox(pc, {2, 17, 77, 23}, attr);
+  screen::DrawShadowedBox(pc, {2, 17, 77, 23}, "", attr);
   DrawSeparator(pc, 2, 77, 19, attr);
   DrawSeparator(pc, 2, 77, 21, attr);
   screen::WriteAt(pc, 4, 18,
@@ -146,7 +131,7 @@ void DrawSnrArea(platform::Machine& pc) {
 
 void DrawCommands(platform::Machine& pc) {
   const std::uint8_t attr = ColorAttr(pc.console, screen::kBrown, screen::kWhite, false);
-  OpenBox(pc, {48, 2, 77, 14}, attr);
+  screen::DrawShadowedBox(pc, {48, 2, 77, 14}, "", attr);
   pc.console.Window(49, 3, 76, 13);
   screen::CenterText(pc, "COMMANDS", 1);
   FullScreen(pc);
@@ -168,34 +153,33 @@ void DrawScreen(platform::Machine& pc) {
   DrawCommands(pc);
 }
 
-const engine::LinkStation& Station(const engine::LinkDataSet& data, bool b) {
-  return b ? data.b : data.a;
-}
-engine::LinkStation& Station(engine::LinkDataSet& data, bool b) {
-  return b ? data.b : data.a;
+// The real a field stands for in a station's window; the band, an integer, has none.
+template <typename DataSet>
+auto RealField(DataSet& data, bool b, int field) -> decltype(&data.skyTemp) {
+  auto& s = b ? data.b : data.a;
+  switch (field) {
+    case kGain:
+      return &s.antennaGain;
+    case kPower:
+      return &s.outputPower;
+    case kTxLoss:
+      return &s.txLineLoss;
+    case kNoiseFigure:
+      return &s.noiseFigure;
+    case kRxLoss:
+      return &s.rxLineLoss;
+    case kBandwidth:
+      return &s.bandwidth;
+    case kSkyTemp:
+      return &data.skyTemp;
+    default:
+      return nullptr;
+  }
 }
 
-// The value a field shows for a station; the band and sky temperature are shared.
 Real FieldValue(const engine::LinkDataSet& data, bool b, int field) {
-  const engine::LinkStation& s = Station(data, b);
-  switch (field) {
-    case kBand:
-      return data.band;
-    case kGain:
-      return s.antennaGain;
-    case kPower:
-      return s.outputPower;
-    case kTxLoss:
-      return s.txLineLoss;
-    case kNoiseFigure:
-      return s.noiseFigure;
-    case kRxLoss:
-      return s.rxLineLoss;
-    case kBandwidth:
-      return s.bandwidth;
-    default:
-      return data.skyTemp;
-  }
+  const Real* value = RealField(data, b, field);
+  return value != nullptr ? *value : data.band;
 }
 
 // A text and its unit as the station windows show them: the unit from the window's
@@ -289,34 +273,12 @@ std::int16_t BandFrom(Real value) {
   return static_cast<std::int16_t>(std::clamp(std::trunc(value), kLow, kHigh));
 }
 
+// A typed value into the current field: kept as the file would keep it.
 void Store(CalculatorState& state, Real typed) {
-  const Real value = engine::RoundToSixByteReal(typed);
-  engine::LinkStation& s = Station(state.data, state.stationB);
-  switch (state.field) {
-    case kBand:
-      state.data.band = BandFrom(typed);
-      break;
-    case kGain:
-      s.antennaGain = value;
-      break;
-    case kPower:
-      s.outputPower = value;
-      break;
-    case kTxLoss:
-      s.txLineLoss = value;
-      break;
-    case kNoiseFigure:
-      s.noiseFigure = value;
-      break;
-    case kRxLoss:
-      s.rxLineLoss = value;
-      break;
-    case kBandwidth:
-      s.bandwidth = value;
-      break;
-    default:
-      state.data.skyTemp = value;
-      break;
+  if (Real* value = RealField(state.data, state.stationB, state.field)) {
+    *value = engine::RoundToSixByteReal(typed);
+  } else {
+    state.data.band = BandFrom(typed);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
+#include "screen/shadowed_box.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 #include "stations/grid_square.h"
@@ -83,16 +84,6 @@ void FullScreen(platform::Machine& pc) {
   pc.console.Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
 }
 
-void OpenBox(platform::Machine& pc, const platform::WindowRect& box, std::string_view title,
-             std::uint8_t attr) {
-  pc.console.Window(box.left, box.top, box.right, box.bottom);
-  pc.console.SetTextAttr(attr);
-  pc.console.ClrScr();
-  screen::DrawShadow(pc, pc.console.Monochrome() ? 0 : 1);
-  screen::DrawFrame(pc, title, screen::kSingleFrame, attr, attr);
-  FullScreen(pc);
-}
-
 int FieldWindowWidth(const FormField& field) {
   return static_cast<int>(field.width) + 1;
 }
@@ -109,13 +100,13 @@ void DrawForm(platform::Machine& pc) {
   const std::uint8_t title = ColorAttr(pc.console, screen::kBlue, screen::kYellow, false);
   screen::DrawFrame(pc, " MAINTAIN KV DIRECTORY ", screen::kDoubleFrame, title, attr);
   FullScreen(pc);
-  OpenBox(pc, kLabelBox, "", attr);
+  screen::DrawShadowedBox(pc, kLabelBox, "", attr);
   for (const FormField& field : kFields) {
     screen::WriteAt(pc, kLabelColumn, field.row, field.label, attr);
     ClearField(pc, field);
   }
   screen::WriteAt(pc, kLabelColumn, kRevisionRow, " Last Rev..:", attr);
-  OpenBox(pc, kMessageBox, " Message / Info ", MessageAttr(pc));
+  screen::DrawShadowedBox(pc, kMessageBox, " Message / Info ", MessageAttr(pc));
 }
 
 void ShowMessage(platform::Machine& pc, const MessageLines& lines) {

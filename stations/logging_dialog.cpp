@@ -156,12 +156,29 @@ bool Quit(const std::string& entry, std::size_t width) {
   return screen::Limit(entry, width) == screen::Limit(kQuitEntry, width);
 }
 
-// Reads one entry cut to its width; nothing when the operator pressed Esc.
-std::optional<std::string> Entry(LogDialogView& view, LogField field, const LogRecord& record,
-                                 std::size_t width) {
-  const std::string text = view.ReadEntry(field, record);
-  if (Quit(text, width)) return std::nullopt;
-  return screen::Limit(text, width);
+// One text the dialog asks for: where it goes and how long it may be.
+struct EntryShape {
+  LogField field;
+  std::size_t width;
+  std::string LogRecord::*text;
+};
+
+constexpr EntryShape kStationEntries[] = {{LogField::kCall, kLogCallWidth, &LogRecord::call},
+                                          {LogField::kGrid, kLogGridWidth, &LogRecord::grid}};
+constexpr EntryShape kContactEntries[] = {
+    {LogField::kSent, kLogReportWidth, &LogRecord::sent},
+    {LogField::kReceived, kLogReportWidth, &LogRecord::received},
+    {LogField::kComments, kLogCommentsWidth, &LogRecord::comments}};
+
+// Reads the entries in turn, each cut to its width; false as soon as one is left with Esc.
+template <std::size_t N>
+bool ReadEntries(LogDialogView& view, const EntryShape (&entries)[N], LogRecord& record) {
+  for (const EntryShape& entry : entries) {
+    const std::string text = view.ReadEntry(entry.field, record);
+    if (Quit(text, entry.width)) return false;
+    record.*entry.text = screen::Limit(text, entry.width);
+  }
+  return true;
 }
 
 // The entries of one pass of the dialog; nothing when one of them was left with Esc.
@@ -185,23 +202,10 @@ std::optional<LogRecord> ReadContact(LogDialogView& view, const LogRequest& requ
     view.ShowLine(LogDateText(record.year, record.month, record.day) + "  " +
                       LogTimeText(record.hour, record.minute) + "  ",
                   record);
-    const auto call = Entry(view, LogField::kCall, record, kLogCallWidth);
-    if (!call) return std::nullopt;
-    record.call = *call;
-    const auto grid = Entry(view, LogField::kGrid, record, kLogGridWidth);
-    if (!grid) return std::nullopt;
-    record.grid = *grid;
+    if (!ReadEntries(view, kStationEntries, record)) return std::nullopt;
   }
   view.ShowLine(LogLineToBand(record), record);
-  const auto sent = Entry(view, LogField::kSent, record, kLogReportWidth);
-  if (!sent) return std::nullopt;
-  record.sent = *sent;
-  const auto received = Entry(view, LogField::kReceived, record, kLogReportWidth);
-  if (!received) return std::nullopt;
-  record.received = *received;
-  const auto comments = Entry(view, LogField::kComments, record, kLogCommentsWidth);
-  if (!comments) return std::nullopt;
-  record.comments = *comments;
+  if (!ReadEntries(view, kContactEntries, record)) return std::nullopt;
   return record;
 }
 

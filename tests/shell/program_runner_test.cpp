@@ -45,14 +45,6 @@ class ProgramRunner : public ::testing::Test {
   std::string Here(const std::string& path = "") const {
     return path.empty() ? folder.Path().string() : (folder.Path() / path).string();
   }
-  // What the operator saw while the program waited for the last key.
-  std::string Shown(int column, int row, int length) const {
-    std::string text;
-    for (int c = column; c < column + length; ++c) {
-      text += static_cast<char>(m.script.Presented().Char(c, row));
-    }
-    return text;
-  }
   void ExpectScreenBack() {
     EXPECT_TRUE(m.pc.screen.cells == before);
     EXPECT_TRUE(m.pc.screen.cursorShape.Hidden());
@@ -125,8 +117,8 @@ TEST_P(ProgramRunnerFailure, ShowsTheNoticeThenTheScreenComesBack) {
   m.script.Key(' ');
   const std::string line = c.line;
   RunProgram(m.pc, settings, c.commandLine, "");
-  EXPECT_EQ(Shown(c.column, 11, static_cast<int>(line.size())), line);
-  EXPECT_EQ(Shown(1, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(m.Shown(c.column, 11, static_cast<int>(line.size())), line);
+  EXPECT_EQ(m.Shown(1, 1, 10), std::string(10, ' '));
   EXPECT_TRUE(m.script.Finished()) << "the notice waits for a key";
   EXPECT_FALSE(m.speaker.Spans().empty());
   ExpectScreenBack();
@@ -156,7 +148,7 @@ TEST_F(ProgramRunner, UtilitiesStartFromTheOwnFolderInTheCurrentFolderWithoutArg
 TEST_F(ProgramRunner, AMissingUtilityShowsTheNotFoundNotice) {
   m.script.Key('x');
   RunUtility(m.pc, settings, "KVCFG.EXE");
-  EXPECT_EQ(Shown(30, 11, 20), "KVCFG.EXE not found!");
+  EXPECT_EQ(m.Shown(30, 11, 20), "KVCFG.EXE not found!");
   EXPECT_TRUE(m.script.Finished());
 }
 

@@ -51,15 +51,18 @@ class SnrCalculatorTest : public ::testing::Test {
     m.script.Key(platform::key::kEsc);
     RunSnrCalculator(m.pc, settings);
   }
-  // What the operator saw when the last key was read.
-  std::string Shown(int column, int row, int length) const {
-    std::string text;
-    for (int c = column; c < column + length; ++c) {
-      text += static_cast<char>(m.script.Presented().Char(c, row));
-    }
-    return text;
+  // F1 once the file has turned into a folder (Shift+F1 does that while the calculator
+  // runs): a save that cannot be written.
+  void SaveIntoAFolder() {
+    folder.Write("KV_LNK.DAT", Record(ExampleSet()));
+    settings.help.topic = [](std::string_view) {
+      std::filesystem::remove("KV_LNK.DAT");
+      std::filesystem::create_directory("KV_LNK.DAT");
+    };
+    m.script.ExtendedKey(scan::kShiftF1);
+    m.script.ExtendedKey(scan::kF1);
   }
-  std::string ShownRow(int row) const { return Shown(1, row, 80); }
+  std::string ShownRow(int row) const { return m.Shown(1, row, 80); }
   bool ShownAnywhere(const std::string& text) const {
     for (int row = 1; row <= 25; ++row) {
       if (ShownRow(row).find(text) != std::string::npos) return true;
@@ -76,7 +79,7 @@ class SnrCalculatorTest : public ::testing::Test {
 TEST_F(SnrCalculatorTest, WithoutTheFileShowsTheNotFoundNoticeOnly) {
   m.script.Key('x');
   RunSnrCalculator(m.pc, settings);
-  EXPECT_EQ(Shown(30, 11, 21), "KV_LNK.DAT not found!");  // 40 - (10 + 11) / 2
+  EXPECT_EQ(m.Shown(30, 11, 21), "KV_LNK.DAT not found!");  // 40 - (10 + 11) / 2
   EXPECT_TRUE(m.script.Finished());
   EXPECT_FALSE(m.speaker.Spans().empty());
   EXPECT_FALSE(folder.Exists("KV_LNK.DAT"));
@@ -85,43 +88,43 @@ TEST_F(SnrCalculatorTest, WithoutTheFileShowsTheNotFoundNoticeOnly) {
 TEST_F(SnrCalculatorTest, ShowsTheWorkedExample) {
   folder.Write("KV_LNK.DAT", Record(ExampleSet()));
   Run();
-  EXPECT_EQ(Shown(30, 1, 23), "EME LINK SNR CALCULATOR");
+  EXPECT_EQ(m.Shown(30, 1, 23), "EME LINK SNR CALCULATOR");
   EXPECT_EQ(m.script.Presented().Attr(1, 1), 0x71);
-  EXPECT_EQ(Shown(2, 2, 13), "\xDA Station A \xBF");
-  EXPECT_EQ(Shown(31, 2, 13), "\xDA Station B \xBF");
-  EXPECT_EQ(Shown(15, 3, 16), "\x11     Band     \x10");
-  EXPECT_EQ(Shown(15, 11, 16), "\x1b Transmit ERP \x1a");
-  EXPECT_EQ(Shown(15, 14, 15), "  (at Perigee) ");
+  EXPECT_EQ(m.Shown(2, 2, 13), "\xDA Station A \xBF");
+  EXPECT_EQ(m.Shown(31, 2, 13), "\xDA Station B \xBF");
+  EXPECT_EQ(m.Shown(15, 3, 16), "\x11     Band     \x10");
+  EXPECT_EQ(m.Shown(15, 11, 16), "\x1b Transmit ERP \x1a");
+  EXPECT_EQ(m.Shown(15, 14, 15), "  (at Perigee) ");
   // Values black on cyan, units from the window's column 8.
   const std::vector<std::string> values = {"144    MHz", "20.00  dBi",   "1000.0   W",
                                            "1.00    dB", "0.50    dB",   "0.50    dB",
                                            "50      Hz", "200.0   \xF8K"};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    EXPECT_EQ(Shown(3, 3 + static_cast<int>(i), 10), values[i]);
-    EXPECT_EQ(Shown(32, 3 + static_cast<int>(i), 10), values[i]);
+    EXPECT_EQ(m.Shown(3, 3 + static_cast<int>(i), 10), values[i]);
+    EXPECT_EQ(m.Shown(32, 3 + static_cast<int>(i), 10), values[i]);
   }
   EXPECT_EQ(m.script.Presented().Attr(3, 3), 0x30);
   EXPECT_EQ(m.script.Presented().Attr(16, 3), 0x1E);
   // Results white on blue.
-  EXPECT_EQ(Shown(3, 11, 11), "79.4    KW ");
-  EXPECT_EQ(Shown(3, 12, 11), "275.1   \xF8K ");
-  EXPECT_EQ(Shown(32, 13, 11), "4.7     dB ");
+  EXPECT_EQ(m.Shown(3, 11, 11), "79.4    KW ");
+  EXPECT_EQ(m.Shown(3, 12, 11), "275.1   \xF8K ");
+  EXPECT_EQ(m.Shown(32, 13, 11), "4.7     dB ");
   EXPECT_EQ(m.script.Presented().Attr(3, 11), 0x1F);
   // The table of path SNRs.
-  EXPECT_EQ(Shown(4, 18, 69),
+  EXPECT_EQ(m.Shown(4, 18, 69),
             "CALCULATED SIGNAL TO NOISE RATIOS         Perigee    Middle    Apogee");
-  EXPECT_EQ(Shown(2, 19, 1), "\xC3");
-  EXPECT_EQ(Shown(77, 21, 1), "\xB4");
-  EXPECT_EQ(Shown(4, 20, 34), "Station A as received at station B");
-  EXPECT_EQ(Shown(45, 20, 32), "   4.7       3.7       2.7    dB");
-  EXPECT_EQ(Shown(45, 22, 32), "   4.7       3.7       2.7    dB");
+  EXPECT_EQ(m.Shown(2, 19, 1), "\xC3");
+  EXPECT_EQ(m.Shown(77, 21, 1), "\xB4");
+  EXPECT_EQ(m.Shown(4, 20, 34), "Station A as received at station B");
+  EXPECT_EQ(m.Shown(45, 20, 32), "   4.7       3.7       2.7    dB");
+  EXPECT_EQ(m.Shown(45, 22, 32), "   4.7       3.7       2.7    dB");
   // Commands and the data set.
-  EXPECT_EQ(Shown(59, 3, 8), "COMMANDS");
-  EXPECT_EQ(Shown(48, 4, 30), "\xC3" + std::string(28, '\xC4') + "\xB4");
-  EXPECT_EQ(Shown(49, 5, 27), "\x1b\x18\x19\x1a     move around screen");
-  EXPECT_EQ(Shown(49, 13, 28), "Esc      exit SNR calculator");
+  EXPECT_EQ(m.Shown(59, 3, 8), "COMMANDS");
+  EXPECT_EQ(m.Shown(48, 4, 30), "\xC3" + std::string(28, '\xC4') + "\xB4");
+  EXPECT_EQ(m.Shown(49, 5, 27), "\x1b\x18\x19\x1a     move around screen");
+  EXPECT_EQ(m.Shown(49, 13, 28), "Esc      exit SNR calculator");
   EXPECT_EQ(m.script.Presented().Attr(49, 5), 0x6F);
-  EXPECT_EQ(Shown(35, 25, 11), "Data Set #1");
+  EXPECT_EQ(m.Shown(35, 25, 11), "Data Set #1");
   EXPECT_EQ(m.script.Presented().Attr(35, 25), 0x4F);
   // Shadows on a colour screen; the cursor on the band of station A.
   EXPECT_EQ(m.script.Presented().Attr(44, 3), 0x08);
@@ -141,9 +144,9 @@ TEST_F(SnrCalculatorTest, TypedValuesGoToTheFieldAndRecalculate) {
   for (int i = 0; i < 9; ++i) m.script.ExtendedKey(scan::kUp);  // held at the band
   m.script.Type("43212345\r");  // seven characters kept; the band's range holds them
   Run();
-  EXPECT_EQ(Shown(32, 5, 10), "123.6    W");
-  EXPECT_EQ(Shown(3, 5, 10), "1000.0   W");
-  EXPECT_EQ(Shown(3, 3, 10), "32767  MHz");
+  EXPECT_EQ(m.Shown(32, 5, 10), "123.6    W");
+  EXPECT_EQ(m.Shown(3, 5, 10), "1000.0   W");
+  EXPECT_EQ(m.Shown(3, 3, 10), "32767  MHz");
   EXPECT_EQ(topics, std::vector<std::string>{"SNR Calculator"});
   EXPECT_EQ(m.script.Presented().cursorColumn, 32);
   EXPECT_EQ(m.script.Presented().cursorRow, 3);
@@ -156,10 +159,10 @@ TEST_F(SnrCalculatorTest, AbsurdValuesShowDashesNeverNanOrInfinity) {
   m.script.ExtendedKey(scan::kDown);
   m.script.Type("-1000\r");  // negative power
   Run();
-  EXPECT_EQ(Shown(3, 3, 10), "0      MHz");
-  EXPECT_EQ(Shown(3, 11, 11), "---     KW ");
-  EXPECT_EQ(Shown(3, 13, 11), "---     dB ");
-  EXPECT_EQ(Shown(45, 20, 30), "   ---       ---       ---    ");
+  EXPECT_EQ(m.Shown(3, 3, 10), "0      MHz");
+  EXPECT_EQ(m.Shown(3, 11, 11), "---     KW ");
+  EXPECT_EQ(m.Shown(3, 13, 11), "---     dB ");
+  EXPECT_EQ(m.Shown(45, 20, 30), "   ---       ---       ---    ");
   for (const char* bad : {"nan", "NAN", "inf", "INF", "?"}) {
     EXPECT_FALSE(ShownAnywhere(bad)) << bad;
   }
@@ -174,9 +177,9 @@ TEST_F(SnrCalculatorTest, PagingRereadsTheSetAndStopsAtOneAndFive) {
   m.script.ExtendedKey(scan::kShiftF1);
   for (int i = 0; i < 4; ++i) m.script.ExtendedKey(scan::kPgUp);
   Run();
-  EXPECT_EQ(Shown(35, 25, 11), "Data Set #5");
-  EXPECT_EQ(Shown(3, 3, 10), "0      MHz");  // past the end of the file: empty
-  EXPECT_EQ(Shown(3, 11, 11), "0.0     KW ");
+  EXPECT_EQ(m.Shown(35, 25, 11), "Data Set #5");
+  EXPECT_EQ(m.Shown(3, 3, 10), "0      MHz");  // past the end of the file: empty
+  EXPECT_EQ(m.Shown(3, 11, 11), "0.0     KW ");
 }
 
 TEST_F(SnrCalculatorTest, F1SavesTheSetAtItsPlaceGrowingTheFile) {
@@ -192,14 +195,7 @@ TEST_F(SnrCalculatorTest, F1SavesTheSetAtItsPlaceGrowingTheFile) {
 }
 
 TEST_F(SnrCalculatorTest, ASaveThatFailsSaysSoAndKeepsTheCalculatorGoing) {
-  folder.Write("KV_LNK.DAT", Record(ExampleSet()));
-  settings.help.topic = [](std::string_view) {
-    // The file turns into a folder while the calculator runs.
-    std::filesystem::remove("KV_LNK.DAT");
-    std::filesystem::create_directory("KV_LNK.DAT");
-  };
-  m.script.ExtendedKey(scan::kShiftF1);
-  m.script.ExtendedKey(scan::kF1);
+  SaveIntoAFolder();
   // The notice waits for a key the script does not have: the screen shows it then.
   EXPECT_THROW(RunSnrCalculator(m.pc, settings), platform::headless::ScriptExhausted);
   EXPECT_NE(
@@ -210,17 +206,11 @@ TEST_F(SnrCalculatorTest, ASaveThatFailsSaysSoAndKeepsTheCalculatorGoing) {
 }
 
 TEST_F(SnrCalculatorTest, AfterTheSaveNoticeTheCalculatorGoesOn) {
-  folder.Write("KV_LNK.DAT", Record(ExampleSet()));
-  settings.help.topic = [](std::string_view) {
-    std::filesystem::remove("KV_LNK.DAT");
-    std::filesystem::create_directory("KV_LNK.DAT");
-  };
-  m.script.ExtendedKey(scan::kShiftF1);
-  m.script.ExtendedKey(scan::kF1);
+  SaveIntoAFolder();
   m.script.Key('x');
   m.script.Type("5\r");
   Run();
-  EXPECT_EQ(Shown(3, 3, 10), "5      MHz");
+  EXPECT_EQ(m.Shown(3, 3, 10), "5      MHz");
   EXPECT_EQ(ShownRow(24), std::string(80, ' '));
 }
 

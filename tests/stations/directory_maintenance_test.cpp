@@ -20,6 +20,12 @@ namespace scan = platform::scan;
 
 constexpr std::int32_t kToday = 240315;
 
+// A record as the form writes it today: stamped and padded.
+StationRecord Stamped(StationRecord record) {
+  record.lastRevision = kToday;
+  return PaddedStationRecord(record);
+}
+
 class Maintenance : public test::StationDialogTest {
  protected:
   Maintenance() {
@@ -33,18 +39,10 @@ class Maintenance : public test::StationDialogTest {
     edit();
     h.script.Key(key::kEsc);
   }
-  std::string Shown(int column, int row, int length) const {
-    std::string text;
-    for (int c = column; c < column + length; ++c) {
-      text += static_cast<char>(h.script.Presented().Char(c, row));
-    }
-    return text;
-  }
   // The sample, with record n as the form leaves it: stamped and padded.
-  std::string SampleWith(std::size_t n, StationRecord record) {
+  static std::string SampleWith(std::size_t n, const StationRecord& record) {
     std::vector<StationRecord> records = SampleStations();
-    record.lastRevision = kToday;
-    records[n] = PaddedStationRecord(record);
+    records[n] = Stamped(record);
     return FileOf(records);
   }
 };
@@ -52,18 +50,18 @@ class Maintenance : public test::StationDialogTest {
 TEST_F(Maintenance, TheFormAndItsFirstMessage) {
   h.script.ExtendedKey(scan::kShiftF1);
   EXPECT_THROW(Run(), ScriptExhausted);
-  EXPECT_EQ(Shown(29, 1, 23), " MAINTAIN KV DIRECTORY ");
+  EXPECT_EQ(h.Shown(29, 1, 23), " MAINTAIN KV DIRECTORY ");
   EXPECT_EQ(h.script.Presented().Char(1, 1), 201);
   EXPECT_EQ(h.script.Presented().Char(3, 4), 218);
   EXPECT_EQ(h.script.Presented().Char(33, 22), 217);
   const std::vector<std::pair<int, std::string>> labels = {
       {5, " Call......:"},  {7, " Name......:"},  {9, " Grid......:"},  {11, " Latitude..:"},
       {13, " Longitude.:"}, {15, " Tel. #....:"}, {17, " Equipment.:"}, {20, " Last Rev..:"}};
-  for (const auto& [row, label] : labels) EXPECT_EQ(Shown(4, row, 12), label) << row;
-  EXPECT_EQ(Shown(49, 9, 16), " Message / Info ");
-  EXPECT_EQ(Shown(38, 10, 31), "Enter callsign of station to be");
-  EXPECT_EQ(Shown(38, 11, 28), "added, deleted, or modified.");
-  EXPECT_EQ(Shown(38, 14, 14), "<Esc> to QUIT!");
+  for (const auto& [row, label] : labels) EXPECT_EQ(h.Shown(4, row, 12), label) << row;
+  EXPECT_EQ(h.Shown(49, 9, 16), " Message / Info ");
+  EXPECT_EQ(h.Shown(38, 10, 31), "Enter callsign of station to be");
+  EXPECT_EQ(h.Shown(38, 11, 28), "added, deleted, or modified.");
+  EXPECT_EQ(h.Shown(38, 14, 14), "<Esc> to QUIT!");
   EXPECT_EQ(h.script.Presented().Attr(17, 5), 0x70);   // the call's field
   EXPECT_EQ(h.script.Presented().Attr(78, 10), 0x08);  // the message box's shadow
   EXPECT_EQ(helpTopics, std::vector<std::string>{"MODIFY KV DIRECTORY"});
@@ -87,17 +85,17 @@ TEST_F(Maintenance, ModifyShowsTheRecordAndWritesTheChangeStamped) {
 TEST_F(Maintenance, TheModifyScreenAndTheConfirmBox) {
   Script("qq2sky", [&] { h.script.Key(key::kEsc); });
   EXPECT_THROW(Run(), ScriptExhausted);  // stopped at the question
-  EXPECT_EQ(Shown(38, 10, 13), "Modify Entry.");
-  EXPECT_EQ(Shown(38, 11, 20), "\x18\x19 to move up / down");
-  EXPECT_EQ(Shown(38, 13, 27), "<Del> to remove this entry.");
-  EXPECT_EQ(Shown(17, 5, 13), "QQ2SKY       ");
-  EXPECT_EQ(Shown(17, 7, 12), "  INGRID    ");
-  EXPECT_EQ(Shown(17, 11, 8), "59.33 N ");
-  EXPECT_EQ(Shown(17, 20, 8), "[240315]");  // stamped before the question
+  EXPECT_EQ(h.Shown(38, 10, 13), "Modify Entry.");
+  EXPECT_EQ(h.Shown(38, 11, 20), "\x18\x19 to move up / down");
+  EXPECT_EQ(h.Shown(38, 13, 27), "<Del> to remove this entry.");
+  EXPECT_EQ(h.Shown(17, 5, 13), "QQ2SKY       ");
+  EXPECT_EQ(h.Shown(17, 7, 12), "  INGRID    ");
+  EXPECT_EQ(h.Shown(17, 11, 8), "59.33 N ");
+  EXPECT_EQ(h.Shown(17, 20, 8), "[240315]");  // stamped before the question
   EXPECT_EQ(
-      Shown(38, 4, 29),
+      h.Shown(38, 4, 29),
       "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD Confirm \xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
-  EXPECT_EQ(Shown(39, 5, 26), " Write to DIR file ? [Y/N]");
+  EXPECT_EQ(h.Shown(39, 5, 26), " Write to DIR file ? [Y/N]");
   EXPECT_EQ(File(), FileOf(SampleStations()));
 }
 
@@ -122,11 +120,8 @@ TEST_F(Maintenance, DeleteFreesTheSlotAndTheNextAddTakesIt) {
     h.script.Type("y");
   });
   Run();
-  StationRecord freed = SampleStations()[0];
-  freed.call = "DELETED";
   std::vector<StationRecord> records = SampleStations();
-  freed.lastRevision = kToday;
-  records[0] = PaddedStationRecord(freed);
+  records[0] = Stamped(records[0]);
   records[0].call = "DELETED   ";  // ten characters, as the delete writes it
   EXPECT_EQ(File(), FileOf(records));
   EXPECT_EQ(directory.index[0], "DELETED");
@@ -144,8 +139,7 @@ TEST_F(Maintenance, DeleteFreesTheSlotAndTheNextAddTakesIt) {
   added.grid = "FN42";
   added.latitude = "42.50 N";
   added.longitude = "71.00 W";
-  added.lastRevision = kToday;
-  records[0] = PaddedStationRecord(added);
+  records[0] = Stamped(added);
   EXPECT_EQ(File(), FileOf(records));
   EXPECT_EQ(directory.index[0], "QQ5NEW");
 }
@@ -211,14 +205,10 @@ TEST_F(Maintenance, EscInAFieldBlanksItAndInTheCallFreesTheSlot) {
   Run();
   Run();
   std::vector<StationRecord> records = SampleStations();
-  StationRecord noGrid = records[0];
-  noGrid.grid = "";
-  noGrid.lastRevision = kToday;
-  records[0] = PaddedStationRecord(noGrid);
-  StationRecord freed = records[5];
-  freed.call = "DELETED";
-  freed.lastRevision = kToday;
-  records[5] = PaddedStationRecord(freed);
+  records[0].grid = "";
+  records[0] = Stamped(records[0]);
+  records[5].call = "DELETED";
+  records[5] = Stamped(records[5]);
   EXPECT_EQ(File(), FileOf(records));
   EXPECT_EQ(directory.index[5], "DELETED");
 }
@@ -231,8 +221,8 @@ TEST_F(Maintenance, AMissingFileClosesTheFormAfterItsMessage) {
   EXPECT_TRUE(h.script.Finished());
   EXPECT_FALSE(h.speaker.Spans().empty());
   EXPECT_EQ(h.speaker.Spans().front().ms, settings.morse.unitMs);  // "?" starts with a dot
-  EXPECT_EQ(Shown(38, 12, 36), "is Missing!    Directory maintenance");
-  EXPECT_EQ(Shown(38, 13, 38), "functions are therefore not available.");
+  EXPECT_EQ(h.Shown(38, 12, 36), "is Missing!    Directory maintenance");
+  EXPECT_EQ(h.Shown(38, 13, 38), "functions are therefore not available.");
 }
 
 TEST_F(Maintenance, AWriteTheFileWillNotTakeIsReportedAndChangesNothing) {
@@ -248,9 +238,9 @@ TEST_F(Maintenance, AWriteTheFileWillNotTakeIsReportedAndChangesNothing) {
     const testing::FileSizeLimit limit(FileOf(full).size() + 40);
     EXPECT_THROW(Run(), ScriptExhausted);  // stopped at the Esc the report waits for
   }
-  EXPECT_EQ(Shown(38, 10, 8), "ERROR!!!");
-  EXPECT_EQ(Shown(38, 11, 28), "KV3_DIR.DAT was not changed:");
-  EXPECT_EQ(Shown(38, 12, 14), "File too large");
+  EXPECT_EQ(h.Shown(38, 10, 8), "ERROR!!!");
+  EXPECT_EQ(h.Shown(38, 11, 28), "KV3_DIR.DAT was not changed:");
+  EXPECT_EQ(h.Shown(38, 12, 14), "File too large");
   EXPECT_EQ(File(), FileOf(full));
   EXPECT_EQ(directory.index, index);
 }

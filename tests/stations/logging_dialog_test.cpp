@@ -68,13 +68,6 @@ class LoggingDialog : public ::testing::Test {
     settings.dialog.help = [this](std::string_view topic) { topics.emplace_back(topic); };
   }
   void Log(const Station2Selection& station2) { LogContact(m.pc, request, station2, settings); }
-  std::string Shown(int column, int row, int length) const {
-    std::string text;
-    for (int c = column; c < column + length; ++c) {
-      text += static_cast<char>(m.script.Presented().Char(c, row));
-    }
-    return text;
-  }
   std::string LogFile() const { return folder.Exists("LOG.KV") ? folder.Read("LOG.KV") : ""; }
 
   testing::TempFolder folder;
@@ -102,13 +95,13 @@ TEST_F(LoggingDialog, AStationFromTheDirectoryNeedsOnlyReportsAndComments) {
 TEST_F(LoggingDialog, TheDialogRowsAsTheOperatorSeesThem) {
   m.script.Type("599\rO\rFIRST QSO\r");
   EXPECT_THROW(Log(FromDirectory()), ScriptExhausted);  // stopped at "OK to Log?"
-  EXPECT_EQ(Shown(4, 11, 8), "LOGGING:");
-  EXPECT_EQ(Shown(22, 11, 18), "OK to Log?  (Y/n) ");
-  EXPECT_EQ(Shown(4, 12, 65), std::string(kLogTitles));
-  EXPECT_EQ(Shown(48, 12, 4), "Sent");
-  EXPECT_EQ(Shown(3, 13, 1), "\x10");
-  EXPECT_EQ(Shown(77, 13, 1), "\x11");
-  EXPECT_EQ(Shown(4, 13, 73), kDirectoryLine.substr(0, 73));
+  EXPECT_EQ(m.Shown(4, 11, 8), "LOGGING:");
+  EXPECT_EQ(m.Shown(22, 11, 18), "OK to Log?  (Y/n) ");
+  EXPECT_EQ(m.Shown(4, 12, 65), std::string(kLogTitles));
+  EXPECT_EQ(m.Shown(48, 12, 4), "Sent");
+  EXPECT_EQ(m.Shown(3, 13, 1), "\x10");
+  EXPECT_EQ(m.Shown(77, 13, 1), "\x11");
+  EXPECT_EQ(m.Shown(4, 13, 73), kDirectoryLine.substr(0, 73));
   EXPECT_EQ(m.script.Presented().cursorColumn, 40);
   EXPECT_EQ(m.script.Presented().cursorShape, settings.dialog.cursor);
 }
@@ -116,8 +109,8 @@ TEST_F(LoggingDialog, TheDialogRowsAsTheOperatorSeesThem) {
 TEST_F(LoggingDialog, ReportsAreTypedUnderTheirTitles) {
   m.script.Type("59");
   EXPECT_THROW(Log(FromDirectory()), ScriptExhausted);
-  EXPECT_EQ(Shown(48, 13, 2), "59");
-  EXPECT_EQ(Shown(22, 13, 5), "QQ4DX");
+  EXPECT_EQ(m.Shown(48, 13, 2), "59");
+  EXPECT_EQ(m.Shown(22, 13, 5), "QQ4DX");
 }
 
 TEST_F(LoggingDialog, AStationByGridIsTypedAndStaysAsItWasEvenAfterARedo) {
@@ -148,7 +141,7 @@ TEST_F(LoggingDialog, EscAndThenEscLogsNothing) {
 TEST_F(LoggingDialog, WithoutALogFileAsksBeforeCreatingIt) {
   m.script.Type("599\rO\rFIRST QSO\ry");
   EXPECT_THROW(Log(FromDirectory()), ScriptExhausted);
-  EXPECT_EQ(Shown(22, 11, 41), "Log File does not exist! Create it (Y/n)?");
+  EXPECT_EQ(m.Shown(22, 11, 41), "Log File does not exist! Create it (Y/n)?");
   EXPECT_FALSE(m.speaker.Spans().empty());  // the Morse question mark
   EXPECT_FALSE(folder.Exists("LOG.KV"));
 
@@ -167,9 +160,9 @@ TEST_F(LoggingDialog, AWriteThatFailsSaysWhyKeepsTheLineAndLetsTheOperatorGiveUp
   m.script.Type("599\rO\rFIRST QSO\ry");
   m.script.Key(platform::key::kEnter);  // try again: fails again
   EXPECT_THROW(Log(FromDirectory()), ScriptExhausted);
-  EXPECT_EQ(Shown(4, 11, 43), "LOG.KV not written: No space left on device");
-  EXPECT_EQ(Shown(4, 12, 47), "RETURN to try again, ESC to give the contact up");
-  EXPECT_EQ(Shown(4, 13, 73), kDirectoryLine.substr(0, 73));
+  EXPECT_EQ(m.Shown(4, 11, 43), "LOG.KV not written: No space left on device");
+  EXPECT_EQ(m.Shown(4, 12, 47), "RETURN to try again, ESC to give the contact up");
+  EXPECT_EQ(m.Shown(4, 13, 73), kDirectoryLine.substr(0, 73));
 
   m.script.Type("599\rO\rFIRST QSO\ry");
   m.script.Key(platform::key::kEsc);
