@@ -14,9 +14,8 @@ namespace kv::stations {
 
 inline constexpr std::string_view kDirectoryFile = "KV3_DIR.DAT";
 
-// The old run time's error codes for a file that cannot be opened, read or written; a
-// failure where the file must work ends the program with one of them.
-inline constexpr int kFileNotFoundError = 2;
+// The old run time's error codes for a file that cannot be read or written; a failure
+// where the file must work ends the program with one of them.
 inline constexpr int kDiskReadError = 100;
 inline constexpr int kDiskWriteError = 101;
 
