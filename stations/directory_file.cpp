@@ -39,13 +39,6 @@ std::ifstream OpenForReading() {
   return std::ifstream(std::string(kDirectoryFile), std::ios::binary);
 }
 
-// In place, without truncating: the file must already exist.
-std::fstream OpenForWriting() {
-  std::fstream file(std::string(kDirectoryFile), std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) Fail(kFileNotFoundError, "cannot be opened for writing");
-  return file;
-}
-
 }  // namespace
 
 std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit) {
@@ -68,18 +61,16 @@ RecordRead ReadDirectoryRecord(std::int64_t number, StationRecord& record) {
   return RecordRead::kRead;
 }
 
-DirectoryFileSize DirectoryFileSizeForWriting() {
-  std::fstream file = OpenForWriting();
-  return SizeOf(file);
+WritableDirectoryFile DirectoryFileSizeForWriting() {
+  const platform::WritableLength length = platform::LengthForWriting(std::string(kDirectoryFile));
+  return {length.opened, {length.bytes / kRecordSize, length.bytes % kRecordSize}};
 }
 
-void WriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
-  std::fstream file = OpenForWriting();
+platform::WriteOutcome WriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
   const StationRecordBytes bytes = EncodeStationRecord(record);
-  file.seekp(number * kRecordSize);
-  file.write(reinterpret_cast<const char*>(bytes.data()), kRecordSize);
-  file.close();
-  if (file.fail()) Fail(kDiskWriteError, RecordName(number) + " cannot be written");
+  return platform::WriteWholeAt(
+      std::string(kDirectoryFile), number * kRecordSize,
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace kv::stations

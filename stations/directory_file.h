@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/whole_write.h"
 #include "stations/station_record.h"
 
 namespace kv::stations {
 
 inline constexpr std::string_view kDirectoryFile = "KV3_DIR.DAT";
 
-// The old run time's error codes for a file that cannot be opened, read or written; a
-// failure where the file must work ends the program with one of them.
-inline constexpr int kFileNotFoundError = 2;
+// The old run time's error codes for a file that cannot be read or written; a failure
+// where the file must work ends the program with one of them.
 inline constexpr int kDiskReadError = 100;
 inline constexpr int kDiskWriteError = 101;
 
@@ -37,10 +37,14 @@ std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit);
 enum class RecordRead { kRead, kCannotOpen, kNoSuchRecord };
 RecordRead ReadDirectoryRecord(std::int64_t number, StationRecord& record);
 
-// For changes: the file must open, or the program ends.
-DirectoryFileSize DirectoryFileSizeForWriting();
-// Writes a record at its place; one just past the last record extends the file. A file
-// that cannot be opened or written ends the program.
-void WriteDirectoryRecord(std::int64_t number, const StationRecord& record);
+// For changes: the file's shape, once it opened for writing.
+struct WritableDirectoryFile {
+  platform::WriteOutcome opened;
+  DirectoryFileSize size;
+};
+WritableDirectoryFile DirectoryFileSizeForWriting();
+// Writes a record at its place; one just past the last record extends the file. A write
+// that fails leaves the file's length as it was and never creates the file.
+platform::WriteOutcome WriteDirectoryRecord(std::int64_t number, const StationRecord& record);
 
 }  // namespace kv::stations
