@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "stations/station_record.h"
@@ -36,6 +38,23 @@ std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit);
 // One record read into `record`. A record that cannot be read ends the program.
 enum class RecordRead { kRead, kCannotOpen, kNoSuchRecord };
 RecordRead ReadDirectoryRecord(std::int64_t number, StationRecord& record);
+
+// The directory held open for a run of reads within one operation (the schedule
+// summaries read a record for each schedule). A record that cannot be read ends the
+// program.
+class DirectoryReader {
+ public:
+  // Nothing when the file cannot be opened.
+  static std::optional<DirectoryReader> Open();
+  // kRead or kNoSuchRecord.
+  RecordRead Read(std::int64_t number, StationRecord& record);
+
+ private:
+  DirectoryReader(std::ifstream file, std::int64_t records)
+      : file_(std::move(file)), records_(records) {}
+  std::ifstream file_;
+  std::int64_t records_ = 0;
+};
 
 // For changes: the file must open, or the program ends.
 DirectoryFileSize DirectoryFileSizeForWriting();
