@@ -2,34 +2,17 @@
 // 2001-record directory, as start-up does (and the editor's Moon data view).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/station_folder.h"
 #include "engine/numeric.h"
 #include "platform/headless/headless_machine.h"
 #include "skeds/schedule_file.h"
 #include "skeds/sked_summaries.h"
 #include "stations/directory.h"
-#include "stations/station_record.h"
 
 namespace {
-
-void WriteFullDirectory() {
-  std::ofstream out("KV3_DIR.DAT", std::ios::binary);
-  for (int i = 0; i < 2001; ++i) {
-    kv::stations::StationRecord record;
-    record.call = "QQ" + std::to_string(i) + "EME";
-    record.name = "OP";
-    record.grid = "JO65";
-    record.latitude = std::to_string(20 + i % 40) + ".50 N";
-    record.longitude = std::to_string(i % 170) + ".25 E";
-    const auto bytes = kv::stations::EncodeStationRecord(kv::stations::PaddedStationRecord(record));
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-}
 
 // 99 skeds through December, with stations from all over the directory.
 void WriteScheduleFile() {
@@ -43,21 +26,19 @@ void WriteScheduleFile() {
 }
 
 void BM_LoadAndSummariseSkeds(benchmark::State& state) {
-  const auto previous = std::filesystem::current_path();
-  std::string folder = (std::filesystem::temp_directory_path() / "kvbench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
+  kv::bench::StationFolder folder;
+  if (!folder.Made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  std::filesystem::current_path(folder);
-  WriteFullDirectory();
+  kv::bench::WriteFullDirectory();
   WriteScheduleFile();
 
   kv::platform::headless::HeadlessMachine m({2026, 12, 12, 6, 20, 0, 0, 0});
   const kv::screen::MorseTiming morse = kv::screen::SetMorseTiming(700, 20);
   kv::stations::DirectoryIndex index;
   kv::stations::LoadDirectoryIndex(m.pc, morse, index);
-  kv::skeds::SkedSummaryInputs inputs{
+  const kv::skeds::SkedSummaryInputs inputs{
       &index, {kv::engine::DegToRad(42), kv::engine::DegToRad(71)}, 144, morse};
   kv::skeds::ScheduleTable table;
   for (auto _ : state) {
@@ -69,8 +50,6 @@ void BM_LoadAndSummariseSkeds(benchmark::State& state) {
   if (table.SkedCount() != 99 || table.entries[98].summary.empty()) {
     state.SkipWithError("the schedules were not summarised");
   }
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LoadAndSummariseSkeds)->Unit(benchmark::kMillisecond);
 
