@@ -14,8 +14,12 @@
 #include "screen/window_state.h"
 #include "shell/configuration.h"
 #include "shell/main_screen.h"
+#include "skeds/printer_status.h"
+#include "skeds/schedule_table.h"
 #include "skeds/sequence_settings.h"
 #include "skeds/sequence_tick.h"
+#include "skeds/sked_editor.h"
+#include "skeds/upcoming_sked.h"
 #include "stations/directory.h"
 #include "stations/station2_selection.h"
 #include "stations/station_fix.h"
@@ -56,6 +60,11 @@ struct Session {
   skeds::SequenceState sequenceState;
   engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
   MainScreenMemory screenMemory;
+
+  skeds::ScheduleTable schedules;
+  skeds::UpcomingSkedState upcomingSked;
+  skeds::SkedEditorMemory skedEditor;  // the editor's view, kept for the whole run
+  skeds::PrinterState printer;
 
   stations::StationDirectory directory;
   stations::StationFix station1;

@@ -1,5 +1,6 @@
 #include "shell/utilities.h"
 
+#include "shell/schedules.h"
 #include "shell/snr_calculator.h"
 #include "shell/station_requests.h"
 #include "stations/directory_maintenance.h"
@@ -35,7 +36,7 @@ std::vector<UtilityItem> UtilityItems(platform::Machine& pc, Session& session) {
        [&pc, &session] {
          stations::MaintainDirectory(pc, session.directory, StationDialogSettings(session));
        }},
-      {'3', {}},  // the schedule list and editor
+      {'3', [&pc, &session] { RunSkedEditor(pc, session); }},
       {'4', [&pc, &session] { RunSnrCalculator(pc, SnrSettings(session)); }},
       {'5', [&pc, runner] { RunUtility(pc, runner, "KVCVTDIR.EXE"); }, kMarksRestart},
       {'6', [&pc, runner] { RunUtility(pc, runner, "KVCVTLOG.EXE"); }},

@@ -54,10 +54,21 @@ std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit) {
 }
 
 RecordRead ReadDirectoryRecord(std::int64_t number, StationRecord& record) {
+  std::optional<DirectoryReader> reader = DirectoryReader::Open();
+  if (!reader) return RecordRead::kCannotOpen;
+  return reader->Read(number, record);
+}
+
+std::optional<DirectoryReader> DirectoryReader::Open() {
   std::ifstream file = OpenForReading();
-  if (!file) return RecordRead::kCannotOpen;
-  if (number < 0 || number >= SizeOf(file).records) return RecordRead::kNoSuchRecord;
-  record = ReadAt(file, number);
+  if (!file) return std::nullopt;
+  const std::int64_t records = SizeOf(file).records;
+  return DirectoryReader(std::move(file), records);
+}
+
+RecordRead DirectoryReader::Read(std::int64_t number, StationRecord& record) {
+  if (number < 0 || number >= records_) return RecordRead::kNoSuchRecord;
+  record = ReadAt(file_, number);
   return RecordRead::kRead;
 }
 

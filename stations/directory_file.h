@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/whole_write.h"
@@ -46,5 +48,22 @@ WritableDirectoryFile DirectoryFileSizeForWriting();
 // Writes a record at its place; one just past the last record extends the file. A write
 // that fails leaves the file's length as it was and never creates the file.
 platform::WriteOutcome WriteDirectoryRecord(std::int64_t number, const StationRecord& record);
+
+// The directory held open for a run of reads within one operation (the schedule
+// summaries read a record for each schedule). A record that cannot be read ends the
+// program.
+class DirectoryReader {
+ public:
+  // Nothing when the file cannot be opened.
+  static std::optional<DirectoryReader> Open();
+  // kRead or kNoSuchRecord.
+  RecordRead Read(std::int64_t number, StationRecord& record);
+
+ private:
+  DirectoryReader(std::ifstream file, std::int64_t records)
+      : file_(std::move(file)), records_(records) {}
+  std::ifstream file_;
+  std::int64_t records_ = 0;
+};
 
 }  // namespace kv::stations
