@@ -1,0 +1,119 @@
+#include "calendar/printout_parameters.h"
+
+#include <array>
+
+namespace kv::calendar {
+
+namespace {
+
+using engine::ClockField;
+
+// A key that steps the start: the field it steps; upper case +1, lower case -1.
+struct StartKey {
+  char up;
+  ClockField field;
+};
+constexpr std::array<StartKey, 4> kStartKeys{{
+    {'Y', ClockField::kYear},
+    {'M', ClockField::kMonth},
+    {'D', ClockField::kDay},
+    {'T', ClockField::kHour},
+}};
+constexpr std::array<StartKey, 4> kEndKeys{{
+    {'E', ClockField::kYear},
+    {'O', ClockField::kMonth},
+    {'A', ClockField::kDay},
+    {'I', ClockField::kHour},
+}};
+
+// +1 for the upper-case key, -1 for the lower-case one, 0 for neither.
+int StepOf(char key, char up) {
+  if (key == up) return +1;
+  if (key == up + ('a' - 'A')) return -1;
+  return 0;
+}
+
+engine::UtcClock ClockAt(int year, int month, int day, int hour) {
+  engine::UtcClock t;
+  t.year = static_cast<std::uint16_t>(year);
+  t.month = static_cast<std::uint16_t>(month);
+  t.day = static_cast<std::uint16_t>(day);
+  t.hour = static_cast<std::uint16_t>(hour);
+  return t;
+}
+
+// The end with one field stepped, carried by the clock's rules (an hour of 24 first becomes
+// 0 of the next day).
+PrintoutEnd StepEnd(const PrintoutEnd& end, ClockField field, int step) {
+  engine::ClockOffset toHour;
+  toHour.hours = static_cast<std::int16_t>(end.hour);
+  const engine::UtcClock valid =
+      engine::ApplyClockOffset(ClockAt(end.year, end.month, end.day, 0), toHour);
+  engine::ClockOffset offset;
+  engine::StepClockField(field, step, offset);
+  const engine::UtcClock t = engine::ApplyClockOffset(valid, offset);
+  return {t.year, t.month, t.day, t.hour};
+}
+
+// Field by field, the end is not let precede the start.
+void ClampEnd(PrintoutEnd& end, const engine::UtcClock& start) {
+  if (end.year < start.year) end.year = start.year;
+  if (end.year != start.year) return;
+  if (end.month < start.month) end.month = start.month;
+  if (end.month != start.month) return;
+  if (end.day < start.day) end.day = start.day;
+  if (end.day != start.day) return;
+  if (end.hour < start.hour) end.hour = start.hour;
+}
+
+}  // namespace
+
+PrintoutParameters StartParameters(const engine::UtcClock& systemNow, int utcHourOffset) {
+  PrintoutParameters p;
+  engine::InitUtcOffset(systemNow, utcHourOffset, p.start);
+  const engine::UtcClock now = StartOf(p, systemNow);
+  p.end = {now.year, now.month, now.day, kEndOfDay};
+  return p;
+}
+
+engine::UtcClock StartOf(PrintoutParameters& parameters, const engine::UtcClock& systemNow) {
+  engine::UtcClock t = engine::ApplyClockOffset(systemNow, parameters.start);
+  t.minute = 0;
+  t.second = 0;
+  t.hundredths = 0;
+  return t;
+}
+
+bool ApplyParameterKey(PrintoutParameters& parameters, char key,
+                       const engine::UtcClock& systemNow) {
+  ClockField endField = ClockField::kSecond;
+  int endStep = 0;
+  if (const int step = StepOf(key, 'N')) {
+    parameters.increment += step * kIncrementStep;
+    if (parameters.increment < kIncrementStep) parameters.increment = kIncrementStep;
+  } else {
+    bool found = false;
+    for (const StartKey& k : kStartKeys) {
+      if (const int s = StepOf(key, k.up)) {
+        engine::StepClockField(k.field, s, parameters.start);
+        found = true;
+      }
+    }
+    for (const StartKey& k : kEndKeys) {
+      if (const int s = StepOf(key, k.up)) {
+        endField = k.field;
+        endStep = s;
+        found = true;
+      }
+    }
+    if (!found) return false;
+  }
+  const engine::UtcClock start = StartOf(parameters, systemNow);
+  parameters.end = StepEnd(parameters.end, endField, endStep);
+  ClampEnd(parameters.end, start);
+  // A clamped month can leave a day it does not have (31 April): show the day it means.
+  parameters.end = StepEnd(parameters.end, ClockField::kSecond, 0);
+  return true;
+}
+
+}  // namespace kv::calendar
