@@ -1,6 +1,7 @@
 #include "calendar/printout_parameters.h"
 
 #include <array>
+#include <tuple>
 
 namespace kv::calendar {
 
@@ -55,15 +56,12 @@ PrintoutEnd StepEnd(const PrintoutEnd& end, ClockField field, int step) {
   return {t.year, t.month, t.day, t.hour};
 }
 
-// Field by field, the end is not let precede the start.
+// An end before the start becomes the start. (Raising the fields one by one, the year first,
+// would turn the day before the start into the same day a year later.)
 void ClampEnd(PrintoutEnd& end, const engine::UtcClock& start) {
-  if (end.year < start.year) end.year = start.year;
-  if (end.year != start.year) return;
-  if (end.month < start.month) end.month = start.month;
-  if (end.month != start.month) return;
-  if (end.day < start.day) end.day = start.day;
-  if (end.day != start.day) return;
-  if (end.hour < start.hour) end.hour = start.hour;
+  const PrintoutEnd least{start.year, start.month, start.day, start.hour};
+  auto fields = [](const PrintoutEnd& e) { return std::tie(e.year, e.month, e.day, e.hour); };
+  if (fields(end) < fields(least)) end = least;
 }
 
 }  // namespace
@@ -111,8 +109,6 @@ bool ApplyParameterKey(PrintoutParameters& parameters, char key,
   const engine::UtcClock start = StartOf(parameters, systemNow);
   parameters.end = StepEnd(parameters.end, endField, endStep);
   ClampEnd(parameters.end, start);
-  // A clamped month can leave a day it does not have (31 April): show the day it means.
-  parameters.end = StepEnd(parameters.end, ClockField::kSecond, 0);
   return true;
 }
 

@@ -32,8 +32,8 @@ PrintoutParameters StartParameters(const engine::UtcClock& systemNow, int utcHou
 engine::UtcClock StartOf(PrintoutParameters& parameters, const engine::UtcClock& systemNow);
 
 // Acts on a panel key (N n Y y M m D d T t E e O o A a I i); false for any other key. The
-// start is normalised with the clock's carries, then the end, which is then kept from
-// preceding the start field by field.
+// start is normalised with the clock's carries, then the end, and an end that would precede
+// the start becomes the start.
 bool ApplyParameterKey(PrintoutParameters& parameters, char key, const engine::UtcClock& systemNow);
 
 }  // namespace kv::calendar
