@@ -118,6 +118,9 @@ void DrawLegend(platform::Machine& pc) {
 }
 
 void DrawMenu(platform::Machine& pc, const MonthMenu& menu, int selected) {
+  // The whole row, so that nothing shown over it (the printer status) stays.
+  ClearTitleRow(pc, 1);
+  screen::WriteCharsAt(pc, platform::kScreenColumns, 1, 1, ' ', Body(pc));
   const std::uint8_t plain = LegendText(pc);
   const std::uint8_t highlighted = ColorAttr(pc.console, screen::kRed, screen::kWhite, true);
   for (int i = 1; i <= kMenuItems; ++i) {

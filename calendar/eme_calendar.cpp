@@ -54,7 +54,8 @@ class CalendarScreen {
     DrawCalendarScreen(pc_);
     ShowHint(pc_, monthHint_);
     for (;;) {
-      DrawMenu(pc_, menu_, selected_);
+      if (!keepStatus_) DrawMenu(pc_, menu_, selected_);
+      keepStatus_ = false;
       const Key key = ReadKey(pc_);
       if (key.ch == kEsc) return;
       MonthModeKey(key);
@@ -123,6 +124,7 @@ class CalendarScreen {
     if (PrintMoonDataListing(pc_.printer(), page_, month_)) return true;
     screen::ShowPrinterStatus(pc_, screen::PrinterState::kNotReady, settings_.morse,
                               settings_.audioAlertsOn);
+    keepStatus_ = true;
     return false;
   }
 
@@ -197,6 +199,8 @@ class CalendarScreen {
   int selected_ = 1;
   CalendarMonth month_;
   std::string_view monthHint_;
+  // The printer status stands over the menu row until the next key.
+  bool keepStatus_ = false;
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr int kEntryColumn = 10;
 constexpr int kMonthRow = 1;
 constexpr int kYearRow = 2;
 constexpr std::uint8_t kShade = 177;
+constexpr int kMonthCells = 2;
+constexpr int kYearCells = 4;
 constexpr int kRefusalHz = 400;
 constexpr int kRefusalMs = 50;
 constexpr std::string_view kYearHint = "Year: 00-49 = 20xx, 50-99 = 19xx, or four digits 1901-2099";
@@ -30,8 +32,8 @@ std::optional<Value> Ask(platform::Machine& pc, const CalendarSettings& settings
                          int cells,
                          const std::function<std::optional<Value>(std::string_view)>& parse) {
   const std::uint8_t attr = pc.console.TextAttr();
-  for (;;) {
-    screen::WriteCharsAt(pc, kEntryColumn, row, cells, kShade, attr);
+  for (bool first = true;; first = false) {
+    if (!first) screen::WriteCharsAt(pc, kEntryColumn, row, cells, kShade, attr);
     pc.console.GotoXY(kEntryColumn, row);
     const std::string entry = stations::ReadInputLine(
         pc, ' ', stations::EntryLineSetup(DialogSettingsOf(settings), kCalendarHelpTopic));
@@ -57,10 +59,12 @@ std::optional<MonthItem> AskOtherMonth(platform::Machine& pc, const CalendarSett
   screen::DrawFrame(pc, "", screen::kSingleFrame, attr, attr);
   screen::WriteAt(pc, 2, kMonthRow, "Month : ", attr);
   screen::WriteAt(pc, 2, kYearRow, "Year  : ", attr);
+  screen::WriteCharsAt(pc, kEntryColumn, kMonthRow, kMonthCells, kShade, attr);
+  screen::WriteCharsAt(pc, kEntryColumn, kYearRow, kYearCells, kShade, attr);
 
   std::optional<MonthItem> item;
-  if (const auto month = Ask<int>(pc, settings, kMonthRow, 2, ParseMonth)) {
-    if (const auto year = Ask<int>(pc, settings, kYearRow, 4, ParseYear)) {
+  if (const auto month = Ask<int>(pc, settings, kMonthRow, kMonthCells, ParseMonth)) {
+    if (const auto year = Ask<int>(pc, settings, kYearRow, kYearCells, ParseYear)) {
       item = ItemFor(*year, *month);
     }
   }
