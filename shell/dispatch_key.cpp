@@ -131,6 +131,9 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
     case scan::kF3:
       session.flags.starRequest = true;
       break;
+    case scan::kF10:
+      session.flags.utilitiesRequest = true;
+      break;
     case scan::kF9:
       stations::ShowStation2Info(pc, session.station2, StationDialogSettings(session));
       break;

@@ -12,6 +12,7 @@
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
 #include "shell/tracking_pass.h"
+#include "shell/utilities_stand_in.h"
 #include "shell/world_data_panel.h"
 #include "skeds/sequence_alert.h"
 #include "skeds/sequence_tick.h"
@@ -132,6 +133,7 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
     ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
   }
   ServeStationRequests(pc, session);
+  ServeUtilitiesStandIn(pc, session);
   return keyRead;
 }
 

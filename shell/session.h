@@ -9,6 +9,7 @@
 #include "engine/utc_clock.h"
 #include "platform/text_screen.h"
 #include "screen/morse.h"
+#include "screen/printer_page.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
 #include "shell/main_screen.h"
@@ -62,6 +63,7 @@ struct Session {
   stations::TrackTarget target;
 
   screen::MorseTiming morse;
+  screen::PrinterPage printerPage;  // lines on the printer's page, for every printout
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};
   platform::CursorShape savedCursor;
   bool fFlag = false;  // "-F" on the command line

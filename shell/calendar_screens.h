@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calendar/calendar_settings.h"
+#include "platform/machine.h"
+#include "screen/help_hooks.h"
+#include "shell/session.h"
+
+namespace kv::shell {
+
+// What the calendar and the printouts take from the session.
+calendar::CalendarSettings CalendarSettingsOf(platform::Machine& pc, const Session& session,
+                                              const screen::HelpHooks& help);
+
+// Utilities item 7: the EME calendar for the displayed month and station 1.
+void OpenEmeCalendar(platform::Machine& pc, Session& session, const screen::HelpHooks& help = {});
+
+// Utilities item 8: the Moon printouts; station 1 is the same afterwards. The schedules'
+// notes come from the schedule table once it is kept in the session.
+void OpenMoonPrintouts(platform::Machine& pc, Session& session, const screen::HelpHooks& help = {});
+
+}  // namespace kv::shell
