@@ -49,10 +49,7 @@ bool IsWeekend(std::string_view weekday) {
 void CalculateMonth(CalendarMonth& month, int year, int monthNumber, int bandMhz) {
   month.year = year;
   month.month = monthNumber;
-  engine::UtcClock date;
-  date.year = static_cast<std::uint16_t>(year);
-  date.month = static_cast<std::uint16_t>(monthNumber);
-  date.day = 1;
+  engine::UtcClock date = engine::ClockAt(year, monthNumber, 1);
   bool increasing = false;
   engine::Real lastDayNumber = 0;
   int d = 1;

@@ -1,5 +1,6 @@
 #include "calendar/eme_calendar.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,15 @@ namespace kv::calendar {
 namespace {
 
 namespace scan = platform::scan;
+
+// The day-number position an arrow key leads to; the cursor stops at the grid's edges.
+CellPosition MovedDayCursor(CellPosition at, std::uint8_t key) {
+  const int across = (key == scan::kRight) - (key == scan::kLeft);
+  const int down = (key == scan::kDown) - (key == scan::kUp);
+  at.column = std::clamp(at.column + across * kCellColumnStep, kFirstCellColumn, kLastCellColumn);
+  at.row = std::clamp(at.row + down * kCellRowStep, kFirstCellRow, kLastCellRow);
+  return at;
+}
 using platform::key::kEnter;
 using platform::key::kEsc;
 
@@ -140,37 +150,19 @@ class CalendarScreen {
   void DayMode() {
     ClearTitleRow(pc_, 1);
     ShowHint(pc_, kDayModeHint);
-    int column = kFirstCellColumn;
-    int row = kFirstCellRow;
+    CellPosition at = CellAt(1);
     screen::ShowCursor(pc_, settings_.cursor);
     for (;;) {
-      pc_.console.GotoXY(column, row);
+      pc_.console.GotoXY(at.column, at.row);
       const Key key = ReadKey(pc_);
       if (key.ch == kEsc) break;
       if (key.ch == kEnter) {
-        SelectDay(column, row);
+        SelectDay(at);
         screen::ShowCursor(pc_, settings_.cursor);
-        continue;
-      }
-      if (key.ch != 0) continue;
-      switch (key.scan) {
-        case scan::kRight:
-          column = std::min(column + kCellColumnStep, kLastCellColumn);
-          break;
-        case scan::kLeft:
-          column = std::max(column - kCellColumnStep, kFirstCellColumn);
-          break;
-        case scan::kDown:
-          row = std::min(row + kCellRowStep, kLastCellRow);
-          break;
-        case scan::kUp:
-          row = std::max(row - kCellRowStep, kFirstCellRow);
-          break;
-        case scan::kShiftF1:
-          Help();
-          break;
-        default:
-          break;
+      } else if (key.ch == 0 && key.scan == scan::kShiftF1) {
+        Help();
+      } else if (key.ch == 0) {
+        at = MovedDayCursor(at, key.scan);
       }
     }
     screen::HideCursor(pc_);
@@ -179,8 +171,8 @@ class CalendarScreen {
   }
 
   // An empty cell gives the Morse letter T; a day opens its detail.
-  void SelectDay(int column, int row) {
-    const std::string text = screen::ReadScreenText(pc_, 2, column, row);
+  void SelectDay(CellPosition at) {
+    const std::string text = screen::ReadScreenText(pc_, 2, at.column, at.row);
     if (text[0] == ' ') {
       stations::SoundAlert(pc_, DialogSettingsOf(settings_), "T");
       return;

@@ -53,10 +53,7 @@ void AddEvent(MoonDay& result, std::string text) {
 MoonDay ComputeMoonDay(int year, int month, int day, const engine::StationPosition& station1,
                        int bandMhz) {
   MoonDay result;
-  engine::UtcClock t;
-  t.year = static_cast<std::uint16_t>(year);
-  t.month = static_cast<std::uint16_t>(month);
-  t.day = static_cast<std::uint16_t>(day);
+  engine::UtcClock t = engine::ClockAt(year, month, day);
   const engine::Real dayNumber = engine::DayNumber(year, month, day);
   engine::Real previous = 0;
   while (t.day == day) {

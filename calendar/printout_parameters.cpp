@@ -3,6 +3,8 @@
 #include <array>
 #include <tuple>
 
+#include "engine/clock_steps.h"
+
 namespace kv::calendar {
 
 namespace {
@@ -34,22 +36,13 @@ int StepOf(char key, char up) {
   return 0;
 }
 
-engine::UtcClock ClockAt(int year, int month, int day, int hour) {
-  engine::UtcClock t;
-  t.year = static_cast<std::uint16_t>(year);
-  t.month = static_cast<std::uint16_t>(month);
-  t.day = static_cast<std::uint16_t>(day);
-  t.hour = static_cast<std::uint16_t>(hour);
-  return t;
-}
-
 // The end with one field stepped, carried by the clock's rules (an hour of 24 first becomes
 // 0 of the next day).
 PrintoutEnd StepEnd(const PrintoutEnd& end, ClockField field, int step) {
   engine::ClockOffset toHour;
   toHour.hours = static_cast<std::int16_t>(end.hour);
   const engine::UtcClock valid =
-      engine::ApplyClockOffset(ClockAt(end.year, end.month, end.day, 0), toHour);
+      engine::ApplyClockOffset(engine::ClockAt(end.year, end.month, end.day, 0), toHour);
   engine::ClockOffset offset;
   engine::StepClockField(field, step, offset);
   const engine::UtcClock t = engine::ApplyClockOffset(valid, offset);

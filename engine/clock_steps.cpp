@@ -2,6 +2,17 @@
 
 namespace kv::engine {
 
+UtcClock ClockAt(int year, int month, int day, int hour, int minute) {
+  auto field = [](int value) { return static_cast<std::uint16_t>(value); };
+  UtcClock t;
+  t.year = field(year);
+  t.month = field(month);
+  t.day = field(day);
+  t.hour = field(hour);
+  t.minute = field(minute);
+  return t;
+}
+
 int MonthLength(int month, int year) {
   static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month == 2 && year % 4 == 0) return 29;

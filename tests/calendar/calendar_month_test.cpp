@@ -43,9 +43,7 @@ TEST_P(CalendarMonthSweep, EveryDayHoldsTheEnginesNoonFiguresAndTheDistanceTurns
       EXPECT_EQ(day.fullMoon, noon.fullMoon);
 
       // Neighbours from an independent walk over the calendar, across month ends.
-      engine::UtcClock before{static_cast<std::uint16_t>(year),
-                              static_cast<std::uint16_t>(monthNumber),
-                              static_cast<std::uint16_t>(d)};
+      engine::UtcClock before = engine::ClockAt(year, monthNumber, d);
       const Real here = NoonDistance(year, monthNumber, d);
       const Real previous = engine::MoonDistanceKm(n - 0.5L);
       engine::AdvanceDay(before);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/moon_sample.h"
+#include "engine/clock_steps.h"
 #include "engine/day_count.h"
 #include "engine/numeric.h"
 #include "engine/real_to_text.h"
@@ -20,15 +21,6 @@ using engine::Real;
 const std::string kHeading1 = "Day   Date  Time   Azim  Elev    Sky_K  Dgrd   DEC   GHA   Notes";
 const std::string kHeading2 =
     "===  ====== ====  ===== =====    =====  ====  ===== =====  ====================";
-
-engine::UtcClock At(int year, int month, int day, int hour) {
-  engine::UtcClock t;
-  t.year = static_cast<std::uint16_t>(year);
-  t.month = static_cast<std::uint16_t>(month);
-  t.day = static_cast<std::uint16_t>(day);
-  t.hour = static_cast<std::uint16_t>(hour);
-  return t;
-}
 
 // The printed text split at CR LF; a form feed line ends with CR alone and stays "\f".
 std::vector<std::string> Lines(const std::string& output) {
@@ -74,7 +66,7 @@ class MoonPrintoutTest : public ::testing::Test {
 
 TEST_F(MoonPrintoutTest, ALineHoldsTheMoonsFiguresInItsColumns) {
   // 5 March 2026, 03:00 UTC: the Moon is up at FN42.
-  request.start = At(2026, 3, 5, 3);
+  request.start = engine::ClockAt(2026, 3, 5, 3);
   request.end = {2026, 3, 5, 4};
   request.incrementMinutes = 60;
   ASSERT_TRUE(MoonUp(request.start));
@@ -100,8 +92,9 @@ TEST_F(MoonPrintoutTest, ALineHoldsTheMoonsFiguresInItsColumns) {
 
 TEST_F(MoonPrintoutTest, AMoonBelowTheHorizonAllPeriodPrintsOnlyTheHeadings) {
   // Find an hour with the Moon down for two hours.
-  engine::UtcClock t = At(2026, 3, 10, 0);
-  while (MoonUp(t) || MoonUp(At(2026, 3, 10, t.hour + 1)) || MoonUp(At(2026, 3, 10, t.hour + 2)))
+  engine::UtcClock t = engine::ClockAt(2026, 3, 10, 0);
+  while (MoonUp(t) || MoonUp(engine::ClockAt(2026, 3, 10, t.hour + 1)) ||
+         MoonUp(engine::ClockAt(2026, 3, 10, t.hour + 2)))
     ++t.hour;
   request.start = t;
   request.end = {2026, 3, 10, t.hour + 2};
@@ -111,21 +104,21 @@ TEST_F(MoonPrintoutTest, AMoonBelowTheHorizonAllPeriodPrintsOnlyTheHeadings) {
 }
 
 TEST_F(MoonPrintoutTest, TheLastStepIsMoreThanThreeMinutesBeforeTheEnd) {
-  request.start = At(2026, 3, 5, 0);
+  request.start = engine::ClockAt(2026, 3, 5, 0);
   request.end = {2026, 3, 6, 0};  // an ending time of 2400 on the 5th
   request.incrementMinutes = 5;
   std::string last;
   for (const std::string& line : Print()) {
     if (line.starts_with("Thu,") || line.starts_with("Fri,")) last = line;
   }
-  if (MoonUp(At(2026, 3, 5, 23))) {
+  if (MoonUp(engine::ClockAt(2026, 3, 5, 23))) {
     EXPECT_TRUE(last.starts_with("Thu, Mar 05 2355")) << last;
   }
   EXPECT_EQ(printer.output.find("Fri,"), std::string::npos);
 }
 
 TEST_F(MoonPrintoutTest, AfterTheMoonWasDownTheHeadingComesAgainAfterABlankLine) {
-  request.start = At(2026, 3, 5, 0);
+  request.start = engine::ClockAt(2026, 3, 5, 0);
   request.end = {2026, 3, 7, 0};
   request.incrementMinutes = 30;
   const std::vector<std::string> lines = Print();
@@ -142,7 +135,7 @@ TEST_F(MoonPrintoutTest, AfterTheMoonWasDownTheHeadingComesAgainAfterABlankLine)
 }
 
 TEST_F(MoonPrintoutTest, AFullPageStartsANewOneAndANearlyFullOneGetsTheHeaderFirst) {
-  request.start = At(2026, 3, 5, 0);
+  request.start = engine::ClockAt(2026, 3, 5, 0);
   request.end = {2026, 3, 8, 0};
   request.incrementMinutes = 5;
   request.pageLength = 20;
@@ -172,7 +165,7 @@ TEST_F(MoonPrintoutTest, AFullPageStartsANewOneAndANearlyFullOneGetsTheHeaderFir
 }
 
 TEST_F(MoonPrintoutTest, BookedSchedulesAreNotedOnTheirStep) {
-  request.start = At(2026, 3, 5, 3);
+  request.start = engine::ClockAt(2026, 3, 5, 3);
   request.end = {2026, 3, 5, 4};
   request.incrementMinutes = 10;
   const Real key = engine::DayNumber(2026, 3, 5) + engine::DayFraction(3, 25, 0);
@@ -189,7 +182,7 @@ TEST_F(MoonPrintoutTest, BookedSchedulesAreNotedOnTheirStep) {
 }
 
 TEST_F(MoonPrintoutTest, APrinterThatStopsEndsThePrintoutAndSaysSo) {
-  request.start = At(2026, 3, 5, 14);
+  request.start = engine::ClockAt(2026, 3, 5, 14);
   request.end = {2026, 3, 6, 0};
   printer.ready = false;
   std::vector<bool> statuses;
@@ -199,7 +192,7 @@ TEST_F(MoonPrintoutTest, APrinterThatStopsEndsThePrintoutAndSaysSo) {
 }
 
 TEST_F(MoonPrintoutTest, EveryPrintedLineReportsTheStatus) {
-  request.start = At(2026, 3, 5, 3);
+  request.start = engine::ClockAt(2026, 3, 5, 3);
   request.end = {2026, 3, 5, 4};
   request.incrementMinutes = 30;
   std::vector<bool> statuses;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/moon_printout.h"
+#include "engine/clock_steps.h"
 #include "tests/calendar/calendar_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,7 +20,7 @@ class MoonPrintoutsTest : public CalendarTest {
   std::string Expected(int startHour, const PrintoutEnd& end, int increment,
                        const stations::StationFix& station) {
     PrintoutRequest request;
-    request.start = {2026, 2, 16, 0, static_cast<std::uint16_t>(startHour), 0, 0, 0};
+    request.start = engine::ClockAt(2026, 2, 16, startHour);
     request.end = end;
     request.incrementMinutes = increment;
     request.station1 = station.radians;

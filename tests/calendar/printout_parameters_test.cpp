@@ -4,23 +4,15 @@
 
 #include <string>
 
+#include "engine/clock_steps.h"
+
 namespace kv::calendar {
 namespace {
-
-engine::UtcClock Pc(int year, int month, int day, int hour, int minute = 17) {
-  engine::UtcClock t;
-  t.year = static_cast<std::uint16_t>(year);
-  t.month = static_cast<std::uint16_t>(month);
-  t.day = static_cast<std::uint16_t>(day);
-  t.hour = static_cast<std::uint16_t>(hour);
-  t.minute = static_cast<std::uint16_t>(minute);
-  return t;
-}
 
 class PrintoutParametersTest : public ::testing::Test {
  protected:
   // A PC five hours behind UTC at 21:17 on 31 December 2025: UTC is 02:17 on 1 January.
-  engine::UtcClock pc = Pc(2025, 12, 31, 21);
+  engine::UtcClock pc = engine::ClockAt(2025, 12, 31, 21, 17);
   PrintoutParameters p = StartParameters(pc, 5);
 
   void Keys(const std::string& keys) {
@@ -53,7 +45,7 @@ TEST_F(PrintoutParametersTest, StartKeysStepWithTheClocksCarries) {
 }
 
 TEST_F(PrintoutParametersTest, TheStartFollowsThePcClock) {
-  pc = Pc(2025, 12, 31, 22);
+  pc = engine::ClockAt(2025, 12, 31, 22, 17);
   EXPECT_EQ(Start(), "2026-1-1 3:0");
 }
 

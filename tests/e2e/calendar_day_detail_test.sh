@@ -3,14 +3,10 @@
 # the day's title, the 0000Z and 2400Z figures, the nearest events and the Moon's rise and
 # set for station 1; Esc puts the calendar back, and an empty cell gives nothing but Morse.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/utilities_lib.sh"
 
-sed -e '12s/.*/0\r/' "$SOURCE_DIR/data/demo/KV_CFG.DAT" > "$WORK/KV_CFG.DAT"
-cp "$SOURCE_DIR/data/demo/KV3_DIR.DAT" "$WORK/"
-start '2026-02-15 12:00:00' "$KVTRACK"
-wait_for 'KV v 3.06'
-keys F10
-sleep 0.3
-keys 7
+start_demo_station '2026-02-15 12:00:00'
+open_utility 7
 wait_for 'select mo.'
 keys Enter
 wait_for 'Press <PgDn> for detailed data'
@@ -49,8 +45,5 @@ screen_text | grep -qF 'Local Moon Events' && fail "an empty cell opened a detai
 keys Escape
 wait_for 'Press <PgDn>'
 keys Escape
-wait_for 'KV v 3.06'
-keys M-x
-status=$(exit_status)
-[ "$status" = 0 ] || fail "Alt+X ended with status $status"
+exit_cleanly
 echo "e2e calendar day detail: passed"

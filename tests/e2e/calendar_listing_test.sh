@@ -3,14 +3,10 @@
 # "Other" takes a four-digit year at the edge of the range; a printer that cannot be
 # written shows " Printer is NOT READY" and the calendar goes on working.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/utilities_lib.sh"
 
-sed -e '12s/.*/0\r/' "$SOURCE_DIR/data/demo/KV_CFG.DAT" > "$WORK/KV_CFG.DAT"
-cp "$SOURCE_DIR/data/demo/KV3_DIR.DAT" "$WORK/"
-start '2026-02-15 12:00:00' "$KVTRACK"
-wait_for 'KV v 3.06'
-keys F10
-sleep 0.3
-keys 7
+start_demo_station '2026-02-15 12:00:00'
+open_utility 7
 wait_for 'select mo.'
 keys y
 for _ in $(seq 100); do
@@ -48,8 +44,5 @@ keys Right Enter
 wait_for 'Press <PgDn>'
 screen_text | head -1 | grep -qF '03/26' || fail "the menu did not come back"
 keys Escape
-wait_for 'KV v 3.06'
-keys M-x
-status=$(exit_status)
-[ "$status" = 0 ] || fail "Alt+X ended with status $status"
+exit_cleanly
 echo "e2e calendar listing: passed"

@@ -3,15 +3,11 @@
 # 15 February), every day lands in its cell with the figures and markers the MOON DATA
 # listing prints for it, and Esc returns to the console.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/utilities_lib.sh"
 export LC_ALL=C.UTF-8  # substrings of screen rows count characters, not bytes
 
-sed -e '12s/.*/0\r/' "$SOURCE_DIR/data/demo/KV_CFG.DAT" > "$WORK/KV_CFG.DAT"
-cp "$SOURCE_DIR/data/demo/KV3_DIR.DAT" "$WORK/"
-start '2026-02-15 12:00:00' "$KVTRACK"
-wait_for 'KV v 3.06'
-keys F10
-sleep 0.3
-keys 7
+start_demo_station '2026-02-15 12:00:00'
+open_utility 7
 wait_for 'select mo.'
 screen_text | head -1 | grep -qF ' 03/26 04/26 05/26' || fail "the menu does not start with March 2026"
 screen_text | head -1 | grep -qF 'Other' || fail "no Other in the menu"
@@ -57,8 +53,5 @@ grep -aq 'Perigee' "$WORK/LPT1.TXT" || fail "no perigee in March 2026"
 grep -aq 'Apogee' "$WORK/LPT1.TXT" || fail "no apogee in March 2026"
 
 keys Escape
-wait_for 'KV v 3.06'
-keys M-x
-status=$(exit_status)
-[ "$status" = 0 ] || fail "Alt+X ended with status $status"
+exit_cleanly
 echo "e2e calendar month: passed"

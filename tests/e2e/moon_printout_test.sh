@@ -3,14 +3,10 @@
 # day; n and I change the increment and the end; Enter prints the table into LPT1.TXT with
 # its header, column heading, lines in their columns and a closing form feed.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/utilities_lib.sh"
 
-sed -e '12s/.*/0\r/' "$SOURCE_DIR/data/demo/KV_CFG.DAT" > "$WORK/KV_CFG.DAT"
-cp "$SOURCE_DIR/data/demo/KV3_DIR.DAT" "$WORK/"
-start '2026-03-05 00:30:00' "$KVTRACK"
-wait_for 'KV v 3.06'
-keys F10
-sleep 0.3
-keys 8
+start_demo_station '2026-03-05 00:30:00'
+open_utility 8
 wait_for 'Parameters'
 wait_for 'Location....................FN42'
 screen_text | grep -qF 'Increment (minutes)...........15' || fail "increment not 15"
@@ -38,8 +34,5 @@ grep -aE '^Thu, Mar 05' "$WORK/LPT1.TXT" | awk '{ if ($6 <= 0) exit 1 }' || fail
 # After printing the panel starts afresh.
 wait_for 'Increment (minutes)...........15'
 keys Escape
-wait_for 'KV v 3.06'
-keys M-x
-status=$(exit_status)
-[ "$status" = 0 ] || fail "Alt+X ended with status $status"
+exit_cleanly
 echo "e2e moon printout: passed"
