@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "calendar/calendar_mouse.h"
 #include "engine/utc_clock.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
@@ -29,6 +30,8 @@ struct CalendarSettings {
   screen::HelpHooks help;
   // The PC's date and time (the printouts' start is an offset from it).
   std::function<engine::UtcClock()> systemNow;
+  // The calendar's mouse; empty without one.
+  CalendarMouse mouse;
 };
 
 // The same services in the form the station dialogs and the entry line take them.

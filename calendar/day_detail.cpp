@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calendar/calendar_input.h"
 #include "calendar/calendar_screen.h"
 #include "calendar/moon_day.h"
 #include "calendar/nearest_events.h"
@@ -94,11 +95,13 @@ void ShowMoonEvents(platform::Machine& pc, const std::vector<std::string>& event
   for (const std::string& event : events) screen::CenterText(pc, event, row++);
 }
 
+// Esc or the right button.
 void WaitForDismissal(platform::Machine& pc, const CalendarSettings& settings) {
+  MouseReading pointer;
   for (;;) {
-    const std::uint8_t key = pc.ReadKey();
-    if (key == platform::key::kEsc) return;
-    if (key == 0 && pc.ReadKey() == platform::scan::kShiftF1) {
+    const CalendarInput input = WaitForCalendarInput(pc, settings.mouse, pointer);
+    if (input.IsKey(platform::key::kEsc) || input.IsClick(MouseReading::Click::kRight)) return;
+    if (input.IsExtended(platform::scan::kShiftF1)) {
       stations::OpenHelp(pc, DialogSettingsOf(settings), kCalendarHelpTopic);
     }
   }
@@ -113,6 +116,8 @@ void ShowDayDetail(platform::Machine& pc, const CalendarSettings& settings,
   const screen::WindowState window = screen::SaveWindowState(pc);
   const platform::CursorShape cursor = screen::SaveCursorShape(pc);
   screen::HideCursor(pc);
+  const bool mouse = settings.mouse.Present();
+  if (mouse) settings.mouse.showPointer(false);
 
   const DayRecord& record = month.days[day];
   const std::uint8_t frame = screen::ColorAttr(pc.console, screen::kBlue, screen::kYellow, false);
@@ -127,12 +132,13 @@ void ShowDayDetail(platform::Machine& pc, const CalendarSettings& settings,
   ShowNearestEvents(pc, FindNearestEvents(month, day), text);
   ShowMoonEvents(pc, moonDay.events, StationLabel(settings, station1), frame, text);
   pc.console.Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
-  ShowHint(pc, "<Esc> to continue...");
+  if (!mouse) ShowHint(pc, "<Esc> to continue...");
 
   WaitForDismissal(pc, settings);
   screen::RestoreScreen(pc, saved);
   screen::RestoreWindowState(pc, window);
   pc.screen.cursorShape = cursor;
+  if (mouse) settings.mouse.showPointer(true);
 }
 
 }  // namespace kv::calendar

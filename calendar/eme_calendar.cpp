@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/calendar_input.h"
 #include "calendar/calendar_month.h"
 #include "calendar/calendar_screen.h"
 #include "calendar/day_detail.h"
@@ -11,6 +12,8 @@
 #include "calendar/moon_data_listing.h"
 #include "calendar/other_month_prompt.h"
 #include "platform/key_codes.h"
+#include "screen/colors.h"
+#include "screen/direct_write.h"
 #include "screen/printer_status.h"
 #include "screen/screen_read.h"
 #include "screen/window_state.h"
@@ -21,6 +24,24 @@ namespace kv::calendar {
 namespace {
 
 namespace scan = platform::scan;
+using Click = MouseReading::Click;
+using platform::key::kEnter;
+using platform::key::kEsc;
+
+constexpr std::string_view kMouseMenuHint =
+    "or use the Mouse to select and Left button to calculate";
+constexpr std::string_view kDetailHint = "Press <PgDn> for detailed data on specific day(s)";
+constexpr std::string_view kMouseDetailHint =
+    "<PgDn> or Right mouse button to detail specific day(s)";
+constexpr std::string_view kDayModeHint =
+    "Use arrow keys to move, then press <Return>...  (<Esc>=QUIT)";
+constexpr std::string_view kMouseDayModeLegend =
+    "\x1A\x18\x19\x1B or Mouse to move, <Return> or Left button to select";
+constexpr std::string_view kMouseDayModeHint = "<Esc> or Right button to QUIT";
+
+// Where the pointer may go in month mode (the menu) and in day mode (the grid).
+constexpr platform::WindowRect kMenuPointerRange{2, 2, 78, 2};
+constexpr platform::WindowRect kGridPointerRange{2, kFirstCellRow, 79, 24};
 
 // The day-number position an arrow key leads to; the cursor stops at the grid's edges.
 CellPosition MovedDayCursor(CellPosition at, std::uint8_t key) {
@@ -30,23 +51,19 @@ CellPosition MovedDayCursor(CellPosition at, std::uint8_t key) {
   at.row = std::clamp(at.row + down * kCellRowStep, kFirstCellRow, kLastCellRow);
   return at;
 }
-using platform::key::kEnter;
-using platform::key::kEsc;
 
-constexpr std::string_view kDetailHint = "Press <PgDn> for detailed data on specific day(s)";
-constexpr std::string_view kDayModeHint =
-    "Use arrow keys to move, then press <Return>...  (<Esc>=QUIT)";
+// A click lands on the day-number position at or left of the pointer, on its row or above.
+CellPosition SnappedDayCursor(CellPosition at) {
+  auto snap = [](int value, int first, int last, int step) {
+    return std::clamp(first + std::max(value - first, 0) / step * step, first, last);
+  };
+  return {snap(at.column, kFirstCellColumn, kLastCellColumn, kCellColumnStep),
+          snap(at.row, kFirstCellRow, kLastCellRow, kCellRowStep)};
+}
 
-// A key as read: the character, or 0 and the scan code.
-struct Key {
-  std::uint8_t ch = 0;
-  std::uint8_t scan = 0;
-};
-
-Key ReadKey(platform::Machine& pc) {
-  Key key{pc.ReadKey(), 0};
-  if (key.ch == 0) key.scan = pc.ReadKey();
-  return key;
+// The menu item under the pointer.
+int ItemAt(int column) {
+  return std::clamp((column + 5) / 6, 1, kMenuItems);
 }
 
 class CalendarScreen {
@@ -56,24 +73,31 @@ class CalendarScreen {
                  screen::PrinterPage& page)
       : pc_(pc),
         settings_(settings),
+        mouse_(settings.mouse),
         station1_(station1),
         page_(page),
-        menu_(BuildMonthMenu(now.year, now.month)) {}
+        menu_(BuildMonthMenu(now.year, now.month)),
+        monthHint_(mouse_.Present() ? kMouseMenuHint : "") {}
 
   void Run() {
     DrawCalendarScreen(pc_);
     ShowHint(pc_, monthHint_);
+    PointerToMenu(6 * selected_ - 4);
     for (;;) {
       if (!keepStatus_) DrawMenu(pc_, menu_, selected_);
       keepStatus_ = false;
-      const Key key = ReadKey(pc_);
-      if (key.ch == kEsc) return;
-      MonthModeKey(key);
+      const CalendarInput input = WaitForCalendarInput(pc_, mouse_, pointer_);
+      if (input.IsKey(kEsc)) return;
+      if (input.isKey) {
+        MonthModeKey(input);
+      } else {
+        MonthModeMouse(input.mouse);
+      }
     }
   }
 
  private:
-  void MonthModeKey(const Key& key) {
+  void MonthModeKey(const CalendarInput& key) {
     switch (key.ch) {
       case kEnter:
         Calculate();
@@ -93,10 +117,10 @@ class CalendarScreen {
     }
     switch (key.scan) {
       case scan::kRight:
-        selected_ = selected_ == kMenuItems ? 1 : selected_ + 1;
+        Select(selected_ == kMenuItems ? 1 : selected_ + 1, +6);
         break;
       case scan::kLeft:
-        selected_ = selected_ == 1 ? kMenuItems : selected_ - 1;
+        Select(selected_ == 1 ? kMenuItems : selected_ - 1, -6);
         break;
       case scan::kPgDn:
         DayMode();
@@ -107,6 +131,29 @@ class CalendarScreen {
       default:
         break;
     }
+  }
+
+  void MonthModeMouse(const MouseReading& mouse) {
+    selected_ = ItemAt(mouse.column);
+    if (mouse.click == Click::kLeft) Calculate();
+    if (mouse.click == Click::kRight) DayMode();
+  }
+
+  // An arrow key: the pointer goes along by `step` columns, or to the end the selection
+  // wrapped to.
+  void Select(int item, int step) {
+    int column = pointer_.column + step;
+    if (item == 1 && step > 0) column = 1;
+    if (item == kMenuItems && step < 0) column = 6 * kMenuItems - 4;
+    selected_ = item;
+    if (mouse_.Present()) mouse_.moveTo(column, pointer_.row);
+  }
+
+  void PointerToMenu(int column) {
+    if (!mouse_.Present()) return;
+    mouse_.limit(kMenuPointerRange);
+    mouse_.moveTo(column, kMenuPointerRange.top);
+    mouse_.showPointer(true);
   }
 
   void Help() { stations::OpenHelp(pc_, DialogSettingsOf(settings_), kCalendarHelpTopic); }
@@ -123,7 +170,7 @@ class CalendarScreen {
     ClearCells(pc_);
     CalculateMonth(month_, item.year, item.month, settings_.bandMhz);
     DrawMonthCells(pc_, month_);
-    monthHint_ = kDetailHint;
+    monthHint_ = mouse_.Present() ? kMouseDetailHint : kDetailHint;
     ShowHint(pc_, monthHint_);
     return true;
   }
@@ -147,50 +194,77 @@ class CalendarScreen {
     }
   }
 
-  void DayMode() {
+  void ShowDayModeHints() {
     ClearTitleRow(pc_, 1);
-    ShowHint(pc_, kDayModeHint);
+    if (!mouse_.Present()) {
+      ShowHint(pc_, kDayModeHint);
+      return;
+    }
+    ClearTitleRow(pc_, 2);
+    screen::WriteAt(pc_, 10, 2, kMouseDayModeLegend,
+                    screen::ColorAttr(pc_.console, screen::kBlue, screen::kWhite, false));
+    ShowHint(pc_, kMouseDayModeHint);
+  }
+
+  void DayMode() {
+    ShowDayModeHints();
     CellPosition at = CellAt(1);
-    screen::ShowCursor(pc_, settings_.cursor);
+    if (mouse_.Present()) {
+      mouse_.limit(kGridPointerRange);
+      mouse_.moveTo(at.column, at.row);
+    } else {
+      screen::ShowCursor(pc_, settings_.cursor);
+    }
     for (;;) {
       pc_.console.GotoXY(at.column, at.row);
-      const Key key = ReadKey(pc_);
-      if (key.ch == kEsc) break;
-      if (key.ch == kEnter) {
+      const CalendarInput input = WaitForCalendarInput(pc_, mouse_, pointer_);
+      if (input.IsKey(kEsc) || input.IsClick(Click::kRight)) break;
+      if (input.IsKey(kEnter)) {
         SelectDay(at);
-        screen::ShowCursor(pc_, settings_.cursor);
-      } else if (key.ch == 0 && key.scan == scan::kShiftF1) {
+      } else if (input.IsExtended(scan::kShiftF1)) {
         Help();
-      } else if (key.ch == 0) {
-        at = MovedDayCursor(at, key.scan);
+      } else if (input.isKey && input.ch == 0) {
+        at = MovedDayCursor(at, input.scan);
+        if (mouse_.Present()) mouse_.moveTo(at.column, at.row);
+      } else if (!input.isKey) {
+        at = {input.mouse.column, input.mouse.row};
+        if (input.mouse.click == Click::kLeft) {
+          at = SnappedDayCursor(at);
+          SelectDay(at);
+        }
       }
     }
     screen::HideCursor(pc_);
     DrawLegend(pc_);
     ShowHint(pc_, monthHint_);
+    PointerToMenu(6 * selected_ - 4);
   }
 
-  // An empty cell gives the Morse letter T; a day opens its detail.
+  // A day opens its detail; anything else (an empty cell) gives the Morse letter T.
   void SelectDay(CellPosition at) {
     const std::string text = screen::ReadScreenText(pc_, 2, at.column, at.row);
-    if (text[0] == ' ') {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int day = 0;
+    if (digit(text[0]))
+      day = digit(text[1]) ? (text[0] - '0') * 10 + (text[1] - '0') : text[0] - '0';
+    if (day < 1 || day > month_.LastDay()) {
       stations::SoundAlert(pc_, DialogSettingsOf(settings_), "T");
       return;
     }
-    const int day =
-        text[1] >= '0' && text[1] <= '9' ? (text[0] - '0') * 10 + (text[1] - '0') : text[0] - '0';
-    if (day < 1 || day > month_.LastDay()) return;
     ShowDayDetail(pc_, settings_, month_, day, station1_);
+    if (!mouse_.Present()) screen::ShowCursor(pc_, settings_.cursor);
   }
 
   platform::Machine& pc_;
   const CalendarSettings& settings_;
+  const CalendarMouse& mouse_;
   const stations::StationFix& station1_;
   screen::PrinterPage& page_;
   MonthMenu menu_;
   int selected_ = 1;
   CalendarMonth month_;
   std::string_view monthHint_;
+  MouseReading pointer_;  // as last seen
   // The printer status stands over the menu row until the next key.
   bool keepStatus_ = false;
 };
@@ -204,6 +278,7 @@ void EmeCalendar(platform::Machine& pc, const CalendarSettings& settings,
   const platform::CursorShape cursor = screen::SaveCursorShape(pc);
   screen::HideCursor(pc);
   CalendarScreen(pc, settings, now, station1, printerPage).Run();
+  if (settings.mouse.Present()) settings.mouse.showPointer(false);
   screen::RestoreWindowState(pc, window);
   pc.screen.cursorShape = cursor;
 }

@@ -22,9 +22,11 @@ calendar::CalendarSettings CalendarSettingsOf(platform::Machine& pc, const Sessi
   return settings;
 }
 
-void OpenEmeCalendar(platform::Machine& pc, Session& session, const screen::HelpHooks& help) {
-  calendar::EmeCalendar(pc, CalendarSettingsOf(pc, session, help), session.utc, session.station1,
-                        session.printerPage);
+void OpenEmeCalendar(platform::Machine& pc, Session& session, const screen::HelpHooks& help,
+                     const calendar::CalendarMouse& mouse) {
+  calendar::CalendarSettings settings = CalendarSettingsOf(pc, session, help);
+  settings.mouse = mouse;
+  calendar::EmeCalendar(pc, settings, session.utc, session.station1, session.printerPage);
 }
 
 void OpenMoonPrintouts(platform::Machine& pc, Session& session, const screen::HelpHooks& help) {

@@ -11,8 +11,10 @@ namespace kv::shell {
 calendar::CalendarSettings CalendarSettingsOf(platform::Machine& pc, const Session& session,
                                               const screen::HelpHooks& help);
 
-// Utilities item 7: the EME calendar for the displayed month and station 1.
-void OpenEmeCalendar(platform::Machine& pc, Session& session, const screen::HelpHooks& help = {});
+// Utilities item 7: the EME calendar for the displayed month and station 1; with the mouse
+// service's hooks its mouse paths work too.
+void OpenEmeCalendar(platform::Machine& pc, Session& session, const screen::HelpHooks& help = {},
+                     const calendar::CalendarMouse& mouse = {});
 
 // Utilities item 8: the Moon printouts; station 1 is the same afterwards. The schedules'
 // notes come from the schedule table once it is kept in the session.
