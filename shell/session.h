@@ -11,10 +11,11 @@
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
 #include "screen/morse.h"
+#include "screen/printer_page.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
 #include "shell/main_screen.h"
-#include "skeds/printer_status.h"
+#include "skeds/printer_switch.h"
 #include "skeds/schedule_table.h"
 #include "skeds/sequence_settings.h"
 #include "skeds/sequence_tick.h"
@@ -64,7 +65,7 @@ struct Session {
   skeds::ScheduleTable schedules;
   skeds::UpcomingSkedState upcomingSked;
   skeds::SkedEditorMemory skedEditor;  // the editor's view, kept for the whole run
-  skeds::PrinterState printer;
+  skeds::PrinterSwitch printer;
 
   stations::StationDirectory directory;
   stations::StationFix station1;
@@ -73,6 +74,7 @@ struct Session {
   stations::TrackTarget target;
 
   screen::MorseTiming morse;
+  screen::PrinterPage printerPage;  // lines on the printer's page, for every printout
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};
   platform::CursorShape savedCursor;
   bool fFlag = false;  // "-F" on the command line

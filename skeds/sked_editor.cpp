@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "screen/printer_status.h"
 #include "screen/window_state.h"
 #include "skeds/schedule_file.h"
 #include "skeds/sked_conflicts.h"
@@ -26,7 +27,7 @@ constexpr int kDeletePauseMs = 100;
 class Editor {
  public:
   Editor(platform::Machine& pc, ScheduleTable& table, SkedEditorMemory& memory,
-         PrinterState& printer, const SkedEditorSetup& setup)
+         PrinterSwitch& printer, const SkedEditorSetup& setup)
       : pc_(pc), table_(table), memory_(memory), printer_(printer), setup_(setup) {}
 
   void Run() {
@@ -260,7 +261,10 @@ class Editor {
   void PrintList() {
     printer_.ready =
         PrintLines(pc_.printer(), SkedListLines(table_, setup_.ownCall, memory_.summaryView));
-    if (!printer_.ready) ShowPrinterStatus(pc_, kPrinterNotReady, setup_.alerts);
+    if (!printer_.ready) {
+      screen::ShowPrinterStatus(pc_, screen::PrinterState::kNotReady, setup_.alerts.morse,
+                                setup_.alerts.audioAlertsOn);
+    }
     PlaceCursor();
   }
 
@@ -287,7 +291,7 @@ class Editor {
   platform::Machine& pc_;
   ScheduleTable& table_;
   SkedEditorMemory& memory_;
-  PrinterState& printer_;
+  PrinterSwitch& printer_;
   const SkedEditorSetup& setup_;
   int current_ = 0;  // entry the cursor stands on
   int field_ = 0;
@@ -299,7 +303,7 @@ class Editor {
 }  // namespace
 
 void SkedEditor(platform::Machine& pc, ScheduleTable& table, SkedEditorMemory& memory,
-                PrinterState& printer, const SkedEditorSetup& setup) {
+                PrinterSwitch& printer, const SkedEditorSetup& setup) {
   const screen::WindowState window = screen::SaveWindowState(pc);
   const platform::CursorShape cursor = screen::SaveCursorShape(pc);
   screen::ScreenBuffer saved;

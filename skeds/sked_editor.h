@@ -6,7 +6,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
-#include "skeds/printer_status.h"
+#include "skeds/printer_switch.h"
 #include "skeds/schedule_table.h"
 #include "skeds/sked_alerts.h"
 #include "skeds/sked_summaries.h"
@@ -34,6 +34,6 @@ struct SkedEditorMemory {
 // sorted and saved. A save that fails is reported and the editor carries on with the
 // table as it was. The screen, window and cursor are given back as they were.
 void SkedEditor(platform::Machine& pc, ScheduleTable& table, SkedEditorMemory& memory,
-                PrinterState& printer, const SkedEditorSetup& setup);
+                PrinterSwitch& printer, const SkedEditorSetup& setup);
 
 }  // namespace kv::skeds

@@ -108,7 +108,7 @@ class SkedEditorTest : public ::testing::Test {
   stations::DirectoryIndex index;
   ScheduleTable table;
   SkedEditorMemory memory;
-  PrinterState printer;
+  PrinterSwitch printer;
   SkedEditorSetup setup;
   std::vector<std::string> topics;
   std::vector<int> pages;
