@@ -1,5 +1,3 @@
-#include "calendar/calendar_mouse.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,12 +7,13 @@
 #include "calendar/calendar_month.h"
 #include "calendar/calendar_screen.h"
 #include "calendar/eme_calendar.h"
+#include "screen/text_mouse.h"
 #include "tests/calendar/calendar_fixture.h"
 
 namespace kv::calendar::test {
 namespace {
 
-using Click = MouseReading::Click;
+using Click = screen::MouseReading::Click;
 
 // A mouse whose moves and clicks happen at given times of the scripted clock; the script
 // lets the time pass with Advance. Moving the pointer by program puts it there at once.
@@ -26,10 +25,10 @@ struct FakeMouse {
     Click click;
   };
 
-  CalendarMouse Hooks(platform::Machine& pc) {
-    CalendarMouse mouse;
+  screen::TextMouse Hooks(platform::Machine& pc) {
+    screen::TextMouse mouse;
     mouse.read = [this, &pc] {
-      MouseReading reading = pointer;
+      screen::MouseReading reading = pointer;
       if (!actions.empty() && actions.front().atMs <= pc.MonotonicMs()) {
         const Action a = actions.front();
         actions.pop_front();
@@ -51,7 +50,7 @@ struct FakeMouse {
   }
 
   std::deque<Action> actions;
-  MouseReading pointer;
+  screen::MouseReading pointer;
   std::vector<platform::WindowRect> limits;
   std::vector<std::pair<int, int>> moves;
   bool pointerShown = false;
