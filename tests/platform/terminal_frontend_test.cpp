@@ -53,9 +53,13 @@ TextScreen ScreenWith(std::string_view text) {
   return screen;
 }
 
+// How the child asks for keys: waiting up to 100 ms, or looking without waiting (as a
+// screen that works between looks does) every 2 ms.
+enum class Looks { kWaiting, kWithoutWaiting };
+
 // Runs in the child on the pseudo-terminal: shows a screen, expects a, Up and Esc, then
 // a break. Exit code 0 when all came as expected.
-[[noreturn]] void RunChild() {
+[[noreturn]] void RunChild(Looks looks) {
   int code = 1;
   try {
     TerminalFrontend frontend;
@@ -65,7 +69,12 @@ TextScreen ScreenWith(std::string_view text) {
     try {
       auto end = SteadyClock::now() + 5s;
       while (SteadyClock::now() < end) {
-        frontend.Poll(keys, 100ms);
+        if (looks == Looks::kWaiting) {
+          frontend.Poll(keys, 100ms);
+        } else {
+          frontend.Poll(keys, 0ms);
+          usleep(2000);
+        }
         while (auto key = keys.Pop()) got.push_back(*key);
       }
       code = 2;  // no break came
@@ -87,7 +96,8 @@ struct ChildRun {
 };
 
 // Drives the child through the pseudo-terminal's master side; `breakBy` ends it.
-ChildRun RunOnPty(const std::function<void(int master, pid_t child)>& breakBy) {
+ChildRun RunOnPty(const std::function<void(int master, pid_t child)>& breakBy,
+                  Looks looks = Looks::kWaiting) {
   ChildRun run;
   winsize size{};
   size.ws_col = 80;
@@ -96,7 +106,7 @@ ChildRun RunOnPty(const std::function<void(int master, pid_t child)>& breakBy) {
   pid_t child = forkpty(&master, nullptr, nullptr, &size);
   if (child == 0) {
     setenv("TERM", "xterm-256color", 1);
-    RunChild();
+    RunChild(looks);
   }
   if (child < 0) return run;
   enum { kWaitScreen, kSentKeys, kSentEsc, kSentBreak } state = kWaitScreen;
@@ -149,6 +159,11 @@ void ExpectRestoredAfter(const ChildRun& run) {
 
 TEST(TerminalFrontendTest, KeysArriveAndCtrlCBreaksAndRestores) {
   ExpectRestoredAfter(RunOnPty([](int master, pid_t) { ASSERT_EQ(write(master, "\x03", 1), 1); }));
+}
+
+TEST(TerminalFrontendTest, KeysArriveToLooksWithoutWaiting) {
+  ExpectRestoredAfter(RunOnPty([](int master, pid_t) { ASSERT_EQ(write(master, "\x03", 1), 1); },
+                               Looks::kWithoutWaiting));
 }
 
 TEST(TerminalFrontendTest, TermSignalBreaksAndRestores) {
