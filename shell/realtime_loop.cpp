@@ -11,6 +11,7 @@
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
 #include "shell/schedules.h"
+#include "shell/sked_search_requests.h"
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
 #include "shell/tracking_pass.h"
@@ -142,6 +143,8 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
   ServeStationRequests(pc, session);
   ServeLoggingRequest(pc, session);
   ServeUtilitiesRequest(pc, session);
+  ServeSearchParametersRequest(pc, session);
+  ServeSkedSearchRequest(pc, session);
   return keyRead;
 }
 

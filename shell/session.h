@@ -12,8 +12,10 @@
 #include "screen/help_hooks.h"
 #include "screen/morse.h"
 #include "screen/printer_page.h"
+#include "screen/text_mouse.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
+#include "shell/graphics_interlude.h"
 #include "shell/main_screen.h"
 #include "skeds/printer_switch.h"
 #include "skeds/schedule_table.h"
@@ -84,6 +86,10 @@ struct Session {
   platform::ProgramPlaces programPlaces;
   // Shift+F1 and Alt+H of every screen; the help system fills them in.
   screen::HelpHooks help;
+  // The mouse of the text screens; the mouse service fills it in.
+  screen::TextMouse textMouse;
+  // Text screens opened in graphics mode; the graphics display fills it in.
+  GraphicsInterlude graphicsInterlude;
 };
 
 // Puts the tracking session into its start state.
