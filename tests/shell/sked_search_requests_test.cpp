@@ -61,6 +61,20 @@ class SkedSearchRequestsTest : public ::testing::Test {
     RealtimePass(m.pc, session);
   }
   void Snap() { m.script.ExtendedKey(scan::kShiftF1); }
+  // The search started by a key (and keys typed ahead of it), QQ3MOON given to the
+  // station 2 dialog that comes first, a look at the first page, and Esc.
+  void SearchWithQq3Moon(std::initializer_list<std::uint8_t> scanCodes) {
+    m.script.Type("QQ3MOON");
+    m.script.Key(kEnter);
+    Snap();
+    m.script.Key(kEsc);
+    for (const std::uint8_t code : scanCodes) m.pc.StuffKey(0, code);
+    RealtimePass(m.pc, session);
+    ASSERT_TRUE(m.script.Finished());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(TextOf(shots[0], 53, 2, 16), "PM95UQ (QQ3MOON)");
+    EXPECT_EQ(TextOf(shots[0], 3, 4, 22), "Wed   12   16   0300  ");
+  }
   void ChooseStation2(const std::string& call) {
     m.script.Type(call);
     m.script.Key(kEnter);
@@ -90,15 +104,7 @@ TEST_F(SkedSearchRequestsTest, WithoutStation2ATheToneAndTheDialogComeFirstAndEs
 
 TEST_F(SkedSearchRequestsTest, AStation2ChosenForTheSearchOnlyIsGoneAfterwards) {
   const platform::ScreenBytes before = m.pc.screen.cells;
-  m.script.Type("QQ3MOON");
-  m.script.Key(kEnter);
-  Snap();
-  m.script.Key(kEsc);
-  Pass(0, scan::kAltS);
-  ASSERT_TRUE(m.script.Finished());
-  ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(TextOf(shots[0], 53, 2, 16), "PM95UQ (QQ3MOON)");
-  EXPECT_EQ(TextOf(shots[0], 3, 4, 22), "Wed   12   16   0300  ");
+  SearchWithQq3Moon({scan::kAltS});
   EXPECT_FALSE(session.station2.active);
   EXPECT_EQ(m.pc.screen.cells, before);
   EXPECT_EQ(m.pc.console.Window(), (platform::WindowRect{1, 1, 80, 25}));
@@ -108,15 +114,7 @@ TEST_F(SkedSearchRequestsTest, Station2ChangedInTheSearchComesBackAsItWas) {
   ChooseStation2("QQ2SKY");
   const stations::Station2Selection kept = session.station2;
   const platform::ScreenBytes before = m.pc.screen.cells;
-  m.script.ExtendedKey(scan::kF2);
-  m.script.Type("QQ3MOON");
-  m.script.Key(kEnter);
-  Snap();
-  m.script.Key(kEsc);
-  Pass(0, scan::kF4);
-  ASSERT_TRUE(m.script.Finished());
-  ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(TextOf(shots[0], 53, 2, 16), "PM95UQ (QQ3MOON)");
+  SearchWithQq3Moon({scan::kF4, scan::kF2});  // F2 in the search's first step
   EXPECT_EQ(session.station2.fix.call, "QQ2SKY");
   EXPECT_EQ(session.station2.fix, kept.fix);
   EXPECT_TRUE(session.station2.active);

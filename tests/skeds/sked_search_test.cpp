@@ -88,6 +88,20 @@ class SkedSearchTest : public ::testing::Test {
   }
 
   void Snap() { m.script.ExtendedKey(scan::kShiftF1); }
+  // A schedule in the table, keyed for the month of the search.
+  void Booked(const std::string& station, const std::string& mo, const std::string& day,
+              const std::string& time, const std::string& notes = "") {
+    SkedRecord& sked = table.EntryLine();
+    sked = SkedRecord{};
+    sked.station = station;
+    sked.mo = mo;
+    sked.day = day;
+    sked.time = time;
+    sked.freq = "1296";
+    sked.notes = notes;
+    AddEntryLine(table);
+    ComputeSkedKeys(table, now.year, now.month);
+  }
   void Extended(std::uint8_t code, int times = 1) {
     for (int i = 0; i < times; ++i) m.script.ExtendedKey(code);
   }
@@ -286,15 +300,7 @@ TEST_F(SkedSearchTest, OnOtherBandsTheSearchStepsButWritesNoResultLines) {
 }
 
 TEST_F(SkedSearchTest, BookedSchedulesAreNotedAndTheMarkerSkipsThem) {
-  SkedRecord sked;
-  sked.station = "QQ4DX";
-  sked.mo = "12";
-  sked.day = "16";
-  sked.time = "0318";
-  sked.freq = "1296";
-  sked.notes = "40 MINUTES";
-  table.entries.insert(table.entries.begin(), sked);
-  ComputeSkedKeys(table, 2026, 12);
+  Booked("QQ4DX", "12", "16", "0318", "40 MINUTES");
   Extended(scan::kDown, 3);
   Snap();
   Extended(scan::kUp);
@@ -313,13 +319,7 @@ TEST_F(SkedSearchTest, BookedSchedulesAreNotedAndTheMarkerSkipsThem) {
 }
 
 TEST_F(SkedSearchTest, WithoutAScheduleFileNoLineIsNoted) {
-  SkedRecord sked;
-  sked.station = "QQ4DX";
-  sked.mo = "12";
-  sked.day = "16";
-  sked.time = "0300";
-  table.entries.insert(table.entries.begin(), sked);
-  ComputeSkedKeys(table, 2026, 12);
+  Booked("QQ4DX", "12", "16", "0300");
   table.noScheduleFile = true;
   Snap();
   m.script.Key(kEsc);
@@ -355,16 +355,7 @@ TEST_F(SkedSearchNewMoonTest, NewMoonLinesCarryNmWhereTheNoteWouldStandAndAreNot
 
 TEST_F(SkedSearchNewMoonTest, AfterTheEditorEveryNoteIsWorkedOutAgainBesideNm) {
   setup.openEditor = [this] {
-    SkedRecord sked;
-    sked.station = "QQ2SKY";
-    sked.mo = "03";
-    sked.day = "07";
-    sked.time = "2100";
-    sked.freq = "432";
-    sked.notes = "1 HOUR";
-    table.EntryLine() = sked;
-    AddEntryLine(table);
-    ComputeSkedKeys(table, 2027, 3);
+    Booked("QQ2SKY", "03", "07", "2100", "1 HOUR");
     m.pc.screen.Char(40, 12) = '#';  // the editor's screen, given back by the editor
   };
   m.script.Key('e');
