@@ -78,7 +78,7 @@ class Search {
   }
 
  private:
-  // Steps 8 to 15 for the search time: the figures, the keys, a line when the window
+  // One step at the search time: the figures, a look at the keys, a line when the window
   // opens or closes, and the page prompt when the page is full.
   void StepOnce() {
     const SearchStep step = EvaluateSearchStep(time_, stations_, data_.limits, setup_.bandMhz);
@@ -125,7 +125,7 @@ class Search {
     return ExistingSkedNote(booked_, instant, stepMinutes);
   }
 
-  // Step 16: on to the next step, 30-minute steps from a :00 or :30; false, with the time
+  // On to the next step, 30-minute steps from a :00 or :30; false, with the time
   // left alone, where that would leave the clock's range.
   bool Advance() {
     UtcClock next = time_;
@@ -144,7 +144,7 @@ class Search {
     return true;
   }
 
-  // Steps 6 and 7: the displayed time, seconds dropped, on to the next :00 or :30.
+  // From the displayed time, seconds dropped, on to the next :00 or :30.
   void RestartFromNow() {
     restartFromNow_ = false;
     time_ = setup_.displayedNow();
@@ -201,7 +201,7 @@ class Search {
     screen::ShowPrinterStatus(pc_, state, setup_.alerts.morse, setup_.alerts.audioAlertsOn);
   }
 
-  // Step 10: one key, if one is waiting.
+  // One key a step, if one is waiting.
   void PollKey() {
     if (!pc_.KeyPressed()) return;
     const std::uint8_t ch = pc_.ReadKey();
@@ -267,14 +267,15 @@ class Search {
     restartPage_ = true;
   }
 
-  // Step 15: the page is full (or the clock's range ends); page keys until one of them
+  // The page is full (or the clock's range ends): page keys until one of them
   // ends the page, or the search ends or restarts the page.
   void PagePrompt() {
     const bool autosked = data_.station2.fromDirectory;
     ClearSearchProgress(pc_);
     ShowPagePrompt(pc_, autosked);
-    if (autosked && setup_.mouse.Present())
-      setup_.mouse.limit({1, 2, platform::kScreenColumns, 20});
+    if (autosked && setup_.mouse.Present()) {
+      setup_.mouse.limit({1, 2, platform::kScreenColumns, kResultRows});
+    }
     bool pageEnded = false;
     while (!pageEnded && !exit_ && !restartPage_) {
       const int lastRow = pointer_.row;
