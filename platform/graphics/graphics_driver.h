@@ -88,7 +88,10 @@ class GraphicsDriver {
   // Colours.
   void SetColor(int color) { color_ = Clamp(color); }
   int GetColor() const { return color_; }
-  void SetBkColor(int color) { bkColor_ = color & 15; }
+  void SetBkColor(int color) {
+    bkColor_ = color & 15;
+    ++revision_;
+  }
   int GetBkColor() const { return bkColor_; }
 
   // Lines.
