@@ -7,6 +7,7 @@
 #include "engine/world_data.h"
 #include "screen/colors.h"
 #include "shell/dispatch_key.h"
+#include "shell/graphics_console.h"
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
 #include "shell/station_requests.h"
@@ -108,7 +109,8 @@ void WaitForKeyOrNextSecond(platform::Machine& pc) {
 }  // namespace
 
 bool RealtimePass(platform::Machine& pc, Session& session) {
-  MatchBoxesToSelections(pc, session);
+  const bool graphicsMode = session.flags.graphicsMode;
+  if (!graphicsMode) MatchBoxesToSelections(pc, session);
 
   session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
   std::optional<engine::StationPosition> station2;
@@ -118,20 +120,30 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
   session.offsetSense = figures.path.polarization.offset.sense;
 
   skeds::SequenceTick(session.sequence, session.sequenceState, session.config.band, session.utc);
-  ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  if (graphicsMode) {
+    GraphicsPass(pc, session, figures);
+    session.flags.bestPolarizationRequest = false;  // the graphics prompt is still to come
+  } else {
+    ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  }
   skeds::SequenceAlert(pc, session.sequence, session.sequenceState, session.liveClock,
-                       session.morse);
+                       session.morse, graphicsMode ? GraphicsSequenceAlert(pc) : nullptr);
 
-  if (session.station2.active) ShowStation2Figures(pc, session, figures);
-  if (session.flags.worldDataShown) ShowWorldDataPanel(pc, session, figures);
-  if (!session.flags.terrestrialDisplay) ShowTrackedTarget(pc, session, figures);
+  if (!graphicsMode) {
+    if (session.station2.active) ShowStation2Figures(pc, session, figures);
+    if (session.flags.worldDataShown) ShowWorldDataPanel(pc, session, figures);
+    if (!session.flags.terrestrialDisplay) ShowTrackedTarget(pc, session, figures);
+  }
 
   const bool keyRead = DispatchKey(pc, session);
 
-  if (!session.flags.worldDataShown && !session.station2.active) {
+  if (!session.flags.graphicsMode && !session.flags.worldDataShown && !session.station2.active) {
     ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
   }
-  ServeStationRequests(pc, session);
+  const SessionFlags& f = session.flags;
+  if (f.station1Request || f.station2Request || f.starRequest) {
+    WithTextScreen(pc, session, [&] { ServeStationRequests(pc, session); });
+  }
   return keyRead;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/real.h"
 #include "engine/station_position.h"
 #include "engine/utc_clock.h"
+#include "graphics/graphics_display.h"
+#include "graphics/graphics_screen_save.h"
 #include "platform/text_screen.h"
 #include "screen/morse.h"
 #include "screen/window_state.h"
@@ -38,6 +40,9 @@ struct SessionFlags {
   bool parameterRequest = false;
   bool skedSearchRequest = false;
   bool exitRequest = false;
+  // Graphics: the panels are due for a refresh; the slow parts (curves) are due.
+  bool graphicsRedrawRequest = false;
+  bool fiveMinuteRefreshDue = false;
 };
 
 // Everything the tracking session keeps between passes, owned by the program's main
@@ -54,6 +59,11 @@ struct Session {
   skeds::SequenceState sequenceState;
   engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
   MainScreenMemory screenMemory;
+  // The graphics tracking display, its saved image, and the instant of its last five-minute
+  // refresh (day number plus fraction; 0 forces one).
+  graphics::GraphicsDisplay graphicsDisplay;
+  graphics::GraphicsScreenSave graphicsSave;
+  engine::Real lastSlowRefresh = 0;
 
   stations::StationDirectory directory;
   stations::StationFix station1;
