@@ -105,6 +105,7 @@ void DrawMarker(pg::GraphicsDriver& g, const MapProjection& p, Marker marker, do
   g.SetWriteMode(pg::WriteMode::kXor);
   g.SetLineStyle(pg::kSolidLine, pg::kThickWidth);
   g.SetColor(s.color);
+  g.BeginFigure();
   switch (s.kind) {
     case MarkerShape::kCross:
       g.Line(x + s.dx1, y, x + s.dx2, y);
@@ -118,6 +119,7 @@ void DrawMarker(pg::GraphicsDriver& g, const MapProjection& p, Marker marker, do
       g.Line(x + s.dx2, y + s.dy1, x + s.dx2, y + s.dy2);
       break;
   }
+  g.EndFigure();
   g.SetWriteMode(pg::WriteMode::kCopy);
   g.SetLineStyle(pg::kSolidLine, pg::kNormalWidth);
   g.SetColor(savedColor);

@@ -25,6 +25,7 @@ void DrawCurve(pg::GraphicsDriver& g, const MapProjection& p, const VisibilityCu
                CurveBody body) {
   const bool moon = body == CurveBody::kMoon;
   g.SetWriteMode(pg::WriteMode::kXor);
+  g.BeginFigure();
   g.SetColor(moon ? 7 : 14);
   g.SetLineStyle(moon ? pg::kSolidLine : pg::kDottedLine, pg::kThickWidth);
   for (int i = 1; i <= 360; ++i) {
@@ -43,6 +44,7 @@ void DrawCurve(pg::GraphicsDriver& g, const MapProjection& p, const VisibilityCu
       g.Line(x, c.points[best].y, x, edge);
     }
   }
+  g.EndFigure();
   g.SetWriteMode(pg::WriteMode::kCopy);
   g.SetLineStyle(pg::kSolidLine, pg::kNormalWidth);
   DrawMarker(g, p, moon ? Marker::kMoon : Marker::kSun, c.subPoint.lon, c.subPoint.lat);

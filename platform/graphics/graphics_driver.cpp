@@ -81,8 +81,31 @@ bool GraphicsDriver::Visible(int ax, int ay) const {
          ay <= viewport_.bottom;
 }
 
+void GraphicsDriver::BeginFigure() {
+  collecting_ = true;
+  figure_.clear();
+}
+
+void GraphicsDriver::EndFigure() {
+  collecting_ = false;
+  std::stable_sort(figure_.begin(), figure_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  int last = -1;
+  for (const auto& [index, color] : figure_) {
+    if (index == last) continue;
+    last = index;
+    pixels_[index] = static_cast<std::uint8_t>((pixels_[index] ^ color) & maxColor_);
+  }
+  figure_.clear();
+  ++revision_;
+}
+
 void GraphicsDriver::Plot(int ax, int ay, int color, WriteMode mode) {
   if (!Visible(ax, ay)) return;
+  if (collecting_ && mode == WriteMode::kXor) {
+    figure_.emplace_back(Index(ax, ay), static_cast<std::uint8_t>(color));
+    return;
+  }
   std::uint8_t& pixel = pixels_[Index(ax, ay)];
   pixel = static_cast<std::uint8_t>(mode == WriteMode::kXor ? (pixel ^ color) & maxColor_ : color);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/adapter.h"
@@ -97,6 +98,11 @@ class GraphicsDriver {
   // Lines.
   void SetLineStyle(std::uint16_t pattern, int thickness);
   void SetWriteMode(WriteMode mode) { writeMode_ = mode; }
+  // Between BeginFigure and EndFigure, XOR drawing collects its pixels and EndFigure
+  // inverts each of them once, however many lines of the figure cross it; so a figure of
+  // touching lines shows whole and drawing it again still erases it exactly.
+  void BeginFigure();
+  void EndFigure();
   void MoveTo(int x, int y) { position_ = {x, y}; }
   void MoveRel(int dx, int dy) { position_ = {position_.x + dx, position_.y + dy}; }
   Point Position() const { return position_; }
@@ -161,6 +167,8 @@ class GraphicsDriver {
   int maxColor_ = 15;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t revision_ = 0;
+  bool collecting_ = false;
+  std::vector<std::pair<int, std::uint8_t>> figure_;  // pixel index, colour
 
   Viewport viewport_;
   Point position_;

@@ -97,6 +97,25 @@ TEST(GraphicsDriver, XorDrawingTwiceLeavesThePictureAsItWas) {
   EXPECT_EQ(g.Pixels(), before);
 }
 
+TEST(GraphicsDriver, AFigureInvertsEachOfItsPixelsOnce) {
+  GraphicsDriver g = Started();
+  g.SetWriteMode(WriteMode::kXor);
+  g.SetColor(7);
+  g.BeginFigure();
+  g.MoveTo(10, 10);
+  g.LineTo(20, 10);  // the corner pixel is on both lines
+  g.LineTo(20, 20);
+  g.EndFigure();
+  EXPECT_EQ(g.GetPixel(20, 10), 7);
+  EXPECT_EQ(CountColor(g, 7), 21);
+  g.BeginFigure();
+  g.MoveTo(10, 10);
+  g.LineTo(20, 10);
+  g.LineTo(20, 20);
+  g.EndFigure();
+  EXPECT_EQ(CountColor(g, 0), static_cast<int>(g.Pixels().size()));
+}
+
 TEST(GraphicsDriver, ViewportMovesTheOriginAndClips) {
   GraphicsDriver g = Started();
   g.SetViewport(100, 100, 199, 149, true);
