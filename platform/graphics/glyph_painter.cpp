@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/graphics/line_walk.h"
 #include "platform/graphics/stroke_font.h"
 
 namespace kv::platform::graphics {
@@ -57,26 +58,6 @@ bool InTriangle(const Triangle& t, double px, double py) {
   return !(negative && positive);
 }
 
-void ThinLine(int x1, int y1, int x2, int y2, const std::function<void(int, int)>& plot) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    plot(x1, y1);
-    if (x1 == x2 && y1 == y2) return;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x1 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
-}
 }  // namespace
 
 GlyphPainter::GlyphPainter(const TextSettings& settings) : settings_(settings) {
@@ -158,7 +139,7 @@ void GlyphPainter::PaintGlyph(unsigned char ch, int left, int top,
   for (const std::vector<GlyphPoint>& stroke : glyph->strokes) {
     if (stroke.size() == 1) clipped(px(stroke[0].x), py(stroke[0].y));
     for (std::size_t i = 1; i < stroke.size(); ++i) {
-      ThinLine(px(stroke[i - 1].x), py(stroke[i - 1].y), px(stroke[i].x), py(stroke[i].y), clipped);
+      WalkLine(px(stroke[i - 1].x), py(stroke[i - 1].y), px(stroke[i].x), py(stroke[i].y), clipped);
     }
   }
 }

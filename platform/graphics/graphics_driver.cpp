@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/graphics/glyph_painter.h"
+#include "platform/graphics/line_walk.h"
 #include "platform/graphics/stroke_font.h"
 
 namespace kv::platform::graphics {
@@ -129,29 +130,12 @@ void GraphicsDriver::SetLineStyle(std::uint16_t pattern, int thickness) {
 
 // One line of the style's pattern, moved `shift` pixels across its direction.
 void GraphicsDriver::ThinLine(int x1, int y1, int x2, int y2, int shift, bool shiftX) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
   int step = 0;
-  for (;;) {
-    const bool on = (linePattern_ >> (15 - (step & 15))) & 1;
-    if (on) {
-      Plot(x1 + (shiftX ? shift : 0), y1 + (shiftX ? 0 : shift), color_, writeMode_);
+  WalkLine(x1, y1, x2, y2, [&](int x, int y) {
+    if ((linePattern_ >> (15 - (step++ & 15))) & 1) {
+      Plot(x + (shiftX ? shift : 0), y + (shiftX ? 0 : shift), color_, writeMode_);
     }
-    ++step;
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x1 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
+  });
 }
 
 void GraphicsDriver::StyledLine(int x1, int y1, int x2, int y2) {

@@ -15,6 +15,7 @@
 #include "shell/realtime_loop.h"
 #include "shell/system_clock_reading.h"
 #include "stations/station2_info.h"
+#include "tests/shell/console_fixture.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,32 +31,12 @@ std::string SourceFile(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string Configuration() {
-  std::string text =
-      "QQ1EME\r\nFN42\r\n60\r\n144\r\n100\r\n42 0 0 71 0 0\r\n700\r\n20\r\nOn\r\nOn\r\nColor\r\n"
-      "0\r\nAll\r\n10\r\n1\r\n3\r\n";
-  for (int i = 0; i < 20; ++i) text += "\r\n";
-  return text;
-}
-
-class GraphicsConsoleTest : public ::testing::Test {
+class GraphicsConsoleTest : public ConsoleFixture {
  protected:
   GraphicsConsoleTest() {
     folder.Write("KV_MAP.DAT", SourceFile("KV_MAP.DAT"));
-    m.clock.Set({2000, 1, 1, 6, 12, 0, 3, 0});
-    session.config = ParseConfiguration(Configuration());
-    session.station1.call = "QQ1EME";
-    session.station1.grid = "FN42";
-    session.station1.radians = {engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
-    session.morse = screen::SetMorseTiming(700, 20);
-    DrawMainScreen(m.pc, session.station1.call, session.station1.grid);
-    engine::InitUtcOffset(SystemNow(m.pc), session.config.utcOffset, session.clockOffset);
+    Start({2000, 1, 1, 6, 12, 0, 3, 0});
   }
-  void Pass(std::uint8_t ch = 0xFF, std::uint8_t scanCode = 0) {
-    if (ch != 0xFF) m.pc.StuffKey(ch, scanCode);
-    RealtimePass(m.pc, session);
-  }
-  void Extended(std::uint8_t scanCode) { Pass(0, scanCode); }
   // Pixels of a colour inside a rectangle of the screen.
   int Count(const graphics::PixelRect& r, int color) {
     int n = 0;
@@ -67,8 +48,6 @@ class GraphicsConsoleTest : public ::testing::Test {
   const graphics::GraphicsLayout& Layout() { return session.graphicsDisplay.layout; }
 
   testing::TempFolder folder;
-  HeadlessMachine m;
-  Session session;
 };
 
 TEST_F(GraphicsConsoleTest, F7ShowsTheMapAndPanelsAndBringsTheTextScreenBack) {

@@ -11,6 +11,7 @@
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/system_clock_reading.h"
+#include "tests/shell/console_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::shell {
@@ -25,36 +26,9 @@ std::string SampleDirectory() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string Configuration(int band) {
-  std::string text = "QQ1EME\r\nFN42\r\n60\r\n" + std::to_string(band) +
-                     "\r\n100\r\n42 0 0 71 0 0\r\n700\r\n20\r\nOn\r\nOn\r\nColor\r\n0\r\nAll\r\n"
-                     "10\r\n1\r\n3\r\n";
-  for (int i = 0; i < 20; ++i) text += "\r\n";
-  return text;
-}
-
-class RealtimeLoopTest : public ::testing::Test {
+class RealtimeLoopTest : public ConsoleFixture {
  protected:
-  void Start(const platform::DateTime& at, int band = 144) {
-    m.clock.Set(at);
-    session.config = ParseConfiguration(Configuration(band));
-    session.station1.degrees = {42.0L, 71.0L};
-    session.station1.radians = {engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
-    ResetSession(session);
-    session.morse = screen::SetMorseTiming(700, 20);
-    DrawMainScreen(m.pc, session.station1.call, session.station1.grid);
-    engine::InitUtcOffset(SystemNow(m.pc), session.config.utcOffset, session.clockOffset);
-  }
-  // One pass with a key already typed (or none).
-  void Pass(std::uint8_t ch = 0xFF, std::uint8_t scanCode = 0) {
-    if (ch != 0xFF) m.pc.StuffKey(ch, scanCode);
-    RealtimePass(m.pc, session);
-  }
-  void Extended(std::uint8_t scanCode) { Pass(0, scanCode); }
   std::string TimeShown() { return m.Text(18, 2, 8); }
-
-  HeadlessMachine m;
-  Session session;
 };
 
 TEST_F(RealtimeLoopTest, FourMinuteStepsLeaveRealTimeThreeDoNot) {
