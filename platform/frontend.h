@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/graphics/graphics_driver.h"
 #include "platform/key_ring.h"
 #include "platform/text_screen.h"
 
@@ -14,6 +15,9 @@ class Frontend {
 
   // Shows the screen as it stands. Called often; cheap when nothing changed.
   virtual void Present(const TextScreen& screen) = 0;
+  // Shows the graphics screen while the machine is in graphics mode. Frontends without a
+  // picture keep showing nothing.
+  virtual void PresentGraphics(const graphics::GraphicsDriver&) {}
 
   // Moves input that has arrived into the keyboard ring. Waits up to `timeout` for
   // something to happen (a key, a resize, a clock step in tests); 0 never waits.

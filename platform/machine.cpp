@@ -9,9 +9,17 @@ namespace {
 constexpr std::chrono::milliseconds kKeyWaitSlice{500};
 }  // namespace
 
+void Machine::Show() {
+  if (graphics.Active()) {
+    frontend_.PresentGraphics(graphics);
+  } else {
+    frontend_.Present(screen);
+  }
+}
+
 bool Machine::KeyPressed() {
   if (pendingScan_ >= 0) return true;
-  frontend_.Present(screen);
+  Show();
   frontend_.Poll(keys_, std::chrono::milliseconds{0});
   return !keys_.Empty();
 }
@@ -23,7 +31,7 @@ std::uint8_t Machine::ReadKey() {
     return scan;
   }
   while (keys_.Empty()) {
-    frontend_.Present(screen);
+    Show();
     frontend_.Poll(keys_, kKeyWaitSlice);
   }
   KeyWord key = *keys_.Pop();
@@ -43,12 +51,12 @@ void Machine::FlushKeys() {
 
 void Machine::WaitForInput(int ms) {
   if (pendingScan_ >= 0) return;
-  frontend_.Present(screen);
+  Show();
   frontend_.Poll(keys_, std::chrono::milliseconds{ms});
 }
 
 void Machine::Delay(int ms) {
-  frontend_.Present(screen);
+  Show();
   speaker_.Wait(ms);
 }
 

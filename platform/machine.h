@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
+#include "platform/graphics/graphics_driver.h"
 #include "platform/key_ring.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
@@ -23,6 +24,8 @@ class Machine {
 
   TextScreen screen;
   Console console{screen};
+  // The graphics adapter; while it is active the monitor shows its screen, not the text.
+  graphics::GraphicsDriver graphics;
 
   // Keyboard, with the BIOS's rules: a read gives a character, or 0 and then the scan
   // code on the next read.
@@ -58,11 +61,14 @@ class Machine {
   void ReclaimTerminal() { frontend_.ReclaimTerminal(); }
 
   // Shows the screen now.
-  void Present() { frontend_.Present(screen); }
+  void Present() { Show(); }
   // The last act of a program: hands the final screen to the frontend.
   void Shutdown() { frontend_.Shutdown(screen); }
 
  private:
+  // Hands the frontend whichever screen the monitor shows.
+  void Show();
+
   Frontend& frontend_;
   Clock& clock_;
   Speaker& speaker_;

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "engine/utc_clock.h"
+#include "graphics/graphics_panels.h"
 #include "screen/colors.h"
 #include "shell/dialog_requests.h"
+#include "shell/graphics_console.h"
 #include "shell/main_screen.h"
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
@@ -108,7 +110,33 @@ bool RunProgramKeyFor(platform::Machine& pc, Session& session, std::uint8_t key)
   return false;
 }
 
+// F5: the settings in text, or on the graphics screen's message lines.
+void SequenceDialog(platform::Machine& pc, Session& session) {
+  skeds::SequenceDialogHooks hooks;
+  if (session.flags.graphicsMode) {
+    hooks.graphicsDraw = [&pc, &session](const skeds::SequenceSettings& settings) {
+      graphics::ShowMessageLines(pc.graphics, session.graphicsDisplay,
+                                 skeds::GraphicsSequenceLines(settings));
+    };
+    hooks.graphicsClose = [&pc, &session] {
+      graphics::ShowMessageLines(pc.graphics, session.graphicsDisplay, {"", "", "", ""});
+      session.flags.graphicsRedrawRequest = true;
+    };
+  }
+  skeds::SequenceSettingsDialog(pc, session.sequence, session.sequenceState, session.config.band,
+                                hooks);
+}
+
+void ToggleGraphics(platform::Machine& pc, Session& session) {
+  if (session.flags.graphicsMode) {
+    LeaveGraphics(pc, session);
+  } else {
+    EnterGraphics(pc, session);
+  }
+}
+
 void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key) {
+  if (session.flags.graphicsMode && DispatchGraphicsKey(pc, session, key)) return;
   if (RunProgramKeyFor(pc, session, key)) return;
   switch (key) {
     case scan::kUp:
@@ -140,8 +168,10 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
       session.sequence.alerts = !session.sequence.alerts;
       break;
     case scan::kF5:
-      skeds::SequenceSettingsDialog(pc, session.sequence, session.sequenceState,
-                                    session.config.band);
+      SequenceDialog(pc, session);
+      break;
+    case scan::kF7:
+      ToggleGraphics(pc, session);
       break;
     case scan::kF1:
       session.flags.station1Request = true;
@@ -152,10 +182,14 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
     case scan::kF3:
       session.flags.starRequest = true;
       break;
-    case scan::kF9:
-      stations::ShowStation2Info(pc, session.station2, StationDialogSettings(session));
+    case scan::kF9: {
+      stations::DialogSettings settings = StationDialogSettings(session);
+      settings.messageLines = MessageLinesHook(pc, session);
+      stations::ShowStation2Info(pc, session.station2, settings);
       break;
+    }
     case scan::kAltX:
+      if (session.flags.graphicsMode) LeaveGraphics(pc, session);
       session.flags.exitRequest = true;
       break;
     case scan::kF8:
@@ -179,6 +213,8 @@ bool DispatchKey(platform::Machine& pc, Session& session) {
   } else {
     DispatchExtended(pc, session, pc.ReadKey());
   }
+  // A key in graphics mode shows its effect on the panels at once.
+  if (session.flags.graphicsMode) session.flags.graphicsRedrawRequest = true;
   return true;
 }
 

@@ -82,6 +82,7 @@ int RunKvtrack(platform::Machine& pc, const std::vector<std::string>& args) {
     exitCode = exit.code;
     detail = exit.detail;
   }
+  if (pc.graphics.Active()) pc.graphics.CloseGraph();  // the exit screen is text
   ExitHandler(pc, exitCode, detail, session.savedCursor);
   return exitCode;
 }

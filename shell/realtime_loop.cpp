@@ -8,6 +8,7 @@
 #include "screen/colors.h"
 #include "shell/dialog_requests.h"
 #include "shell/dispatch_key.h"
+#include "shell/graphics_console.h"
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
 #include "shell/schedules.h"
@@ -112,7 +113,8 @@ void WaitForKeyOrNextSecond(platform::Machine& pc) {
 }  // namespace
 
 bool RealtimePass(platform::Machine& pc, Session& session) {
-  MatchBoxesToSelections(pc, session);
+  const bool graphicsMode = session.flags.graphicsMode;
+  if (!graphicsMode) MatchBoxesToSelections(pc, session);
 
   session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
   std::optional<engine::StationPosition> station2;
@@ -123,25 +125,37 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
 
   CheckUpcomingSked(session, figures.instant);
   skeds::SequenceTick(session.sequence, session.sequenceState, session.config.band, session.utc);
-  ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  if (graphicsMode) {
+    GraphicsPass(pc, session, figures);
+    session.flags.bestPolarizationRequest = false;  // the graphics prompt is still to come
+  } else {
+    ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  }
   // The alert sounds once the upcoming line is on the screen.
   skeds::SoundUpcomingSkedAlert(pc, session.upcomingSked, session.config.SkedAlertOn(),
                                 session.morse);
   skeds::SequenceAlert(pc, session.sequence, session.sequenceState, session.liveClock,
-                       session.morse);
+                       session.morse, graphicsMode ? GraphicsSequenceAlert(pc) : nullptr);
 
-  if (session.station2.active) ShowStation2Figures(pc, session, figures);
-  if (session.flags.worldDataShown) ShowWorldDataPanel(pc, session, figures);
-  if (!session.flags.terrestrialDisplay) ShowTrackedTarget(pc, session, figures);
+  if (!graphicsMode) {
+    if (session.station2.active) ShowStation2Figures(pc, session, figures);
+    if (session.flags.worldDataShown) ShowWorldDataPanel(pc, session, figures);
+    if (!session.flags.terrestrialDisplay) ShowTrackedTarget(pc, session, figures);
+  }
 
   const bool keyRead = DispatchKey(pc, session);
 
-  if (!session.flags.worldDataShown && !session.station2.active) {
+  if (!session.flags.graphicsMode && !session.flags.worldDataShown && !session.station2.active) {
     ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
   }
-  ServeStationRequests(pc, session);
-  ServeLoggingRequest(pc, session);
-  ServeUtilitiesRequest(pc, session);
+  const SessionFlags& f = session.flags;
+  if (f.station1Request || f.station2Request || f.starRequest) {
+    WithTextScreen(pc, session, [&] { ServeStationRequests(pc, session); });
+  }
+  if (f.loggingRequest) WithTextScreen(pc, session, [&] { ServeLoggingRequest(pc, session); });
+  if (f.utilitiesRequest) WithTextScreen(pc, session, [&] { ServeUtilitiesRequest(pc, session); });
+  // A restart begins at the title screen, in text mode.
+  if (session.restartRequest && session.flags.graphicsMode) LeaveGraphics(pc, session);
   return keyRead;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/station_position.h"
 #include "engine/utc_clock.h"
 #include "platform/program_start.h"
+#include "graphics/graphics_display.h"
+#include "graphics/graphics_screen_save.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
 #include "screen/morse.h"
@@ -45,6 +47,9 @@ struct SessionFlags {
   bool parameterRequest = false;
   bool skedSearchRequest = false;
   bool exitRequest = false;
+  // Graphics: the panels are due for a refresh; the slow parts (curves) are due.
+  bool graphicsRedrawRequest = false;
+  bool fiveMinuteRefreshDue = false;
 };
 
 // Everything the tracking session keeps between passes, owned by the program's main
@@ -61,6 +66,11 @@ struct Session {
   skeds::SequenceState sequenceState;
   engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
   MainScreenMemory screenMemory;
+  // The graphics tracking display, its saved image, and the instant of its last five-minute
+  // refresh (day number plus fraction; 0 forces one).
+  graphics::GraphicsDisplay graphicsDisplay;
+  graphics::GraphicsScreenSave graphicsSave;
+  engine::Real lastSlowRefresh = 0;
 
   skeds::ScheduleTable schedules;
   skeds::UpcomingSkedState upcomingSked;

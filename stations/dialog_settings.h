@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/machine.h"
@@ -19,6 +21,10 @@ struct DialogSettings {
   // Shift+F1: shows the help topic and restores the screen it covered. Without it the
   // key is ignored.
   std::function<void(std::string_view topic)> help;
+  // Graphics mode: the four lines of the graphics screen's message area (a line "@" keeps
+  // what stands there, four empty lines release the area). A dialog with a graphics
+  // variant runs it while this is set, its text variant otherwise.
+  std::function<void(const std::array<std::string, 4>&)> messageLines;
 };
 
 // Sends a Morse word when the audio alerts are on.

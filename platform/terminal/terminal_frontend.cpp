@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_frontend.h"
 
+#include <chafa.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "platform/program_exit.h"
 #include "platform/terminal/final_screen_text.h"
+#include "platform/terminal/picture_query.h"
 #include "platform/terminal/terminfo_profile.h"
 
 namespace kv::platform {
@@ -42,6 +44,11 @@ bool ScreenBlinks(const TextScreen& screen) {
   }
   return false;
 }
+
+// How long the terminal may take to answer the picture query.
+constexpr std::int64_t kPictureQueryMs = 300;
+// Kitty's pictures, all of them.
+constexpr std::string_view kDeletePictures = "\x1b_Ga=d\x1b\\";
 
 std::string TooSmallMessage(int columns, int rows) {
   return "\x1b[0m\x1b[2J\x1b[H\x1b[?25lThe terminal is " + std::to_string(columns) + " x " +
@@ -140,6 +147,7 @@ void TerminalFrontend::WriteAll(const std::string& bytes) const {
 }
 
 void TerminalFrontend::Present(const TextScreen& screen) {
+  if (showingGraphics_) ShowText();
   latest_ = screen;
   haveScreen_ = true;
   framePending_ = true;
@@ -147,8 +155,83 @@ void TerminalFrontend::Present(const TextScreen& screen) {
   RenderIfDue(NowMs());
 }
 
+void TerminalFrontend::PresentGraphics(const graphics::GraphicsDriver& screen) {
+  if (!showingGraphics_) ShowPictures();
+  if (screen.Revision() != latestGraphicsRevision_) {
+    latestGraphics_ = screen;
+    latestGraphicsRevision_ = screen.Revision();
+    framePending_ = true;
+  }
+  RenderIfDue(NowMs());
+}
+
+void TerminalFrontend::ShowPictures() {
+  if (!pictureMode_) pictureMode_ = AskPictureMode();
+  showingGraphics_ = true;
+  screenBlinks_ = false;
+  MakeGraphicsRenderer();
+  latestGraphicsRevision_ = 0;
+  WriteAll("\x1b[0m\x1b[2J\x1b[?25l");
+}
+
+void TerminalFrontend::ShowText() {
+  showingGraphics_ = false;
+  if (pictureMode_ == PictureMode::kKitty) WriteAll(std::string(kDeletePictures));
+  renderer_.Invalidate();
+  framePending_ = true;
+}
+
+PictureMode TerminalFrontend::AskPictureMode() {
+  if (const char* forced = std::getenv("KV_GRAPHICS_OUTPUT")) {
+    if (std::optional<PictureMode> mode = ParsePictureMode(forced)) return *mode;
+  }
+  WriteAll(std::string(kPictureQuery));
+  std::string answer;
+  const std::int64_t deadline = NowMs() + kPictureQueryMs;
+  PictureQueryReply reply;
+  for (std::int64_t now = NowMs(); now < deadline && !reply.complete; now = NowMs()) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(deadline - now)) <= 0) continue;
+    std::array<char, 256> buffer;
+    const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n > 0) answer.append(buffer.data(), static_cast<std::size_t>(n));
+    reply = ParsePictureQueryReply(answer);
+  }
+  reply = ParsePictureQueryReply(answer);
+  if (!reply.otherBytes.empty()) {
+    decoder_.Feed(reply.otherBytes);
+    lastInputMs_ = NowMs();
+  }
+  return ChoosePictureMode(reply);
+}
+
+void TerminalFrontend::MakeGraphicsRenderer() {
+  GraphicsRendererOptions options;
+  options.mode = pictureMode_.value_or(PictureMode::kSymbols);
+  options.columns = columns_;
+  options.rows = rows_;
+  options.cellWidth = cellWidth_;
+  options.cellHeight = cellHeight_;
+  ChafaTermDb* db = chafa_term_db_get_default();
+  ChafaTermInfo* info = chafa_term_db_detect(db, environ);
+  ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(db);
+  chafa_term_info_supplement(info, fallback);
+  graphicsRenderer_ = std::make_unique<GraphicsRenderer>(options, info);
+  chafa_term_info_unref(fallback);
+  chafa_term_info_unref(info);
+}
+
 void TerminalFrontend::RenderIfDue(std::int64_t now) {
-  if (!haveScreen_ || tooSmall_) return;
+  if (tooSmall_) return;
+  if (showingGraphics_) {
+    if (!framePending_ || now - lastFrameMs_ < kFrameMs || latestGraphicsRevision_ == 0) return;
+    std::string bytes = graphicsRenderer_->Render(latestGraphics_);
+    if (!bytes.empty()) WriteAll(bytes);
+    framePending_ = false;
+    lastFrameMs_ = now;
+    return;
+  }
+  if (!haveScreen_) return;
   bool blinkVisible = !screenBlinks_ || (now / kBlinkPhaseMs) % 2 == 0;
   bool blinkFlipped = blinkVisible != blinkVisible_;
   if (!framePending_ && !blinkFlipped) return;
@@ -164,7 +247,14 @@ void TerminalFrontend::CheckSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return;
   tooSmall_ = size.ws_col < kScreenColumns || size.ws_row < kScreenRows;
+  columns_ = size.ws_col;
+  rows_ = size.ws_row;
+  if (size.ws_xpixel > 0 && size.ws_ypixel > 0) {
+    cellWidth_ = size.ws_xpixel / size.ws_col;
+    cellHeight_ = size.ws_ypixel / size.ws_row;
+  }
   renderer_.Invalidate();
+  if (showingGraphics_) MakeGraphicsRenderer();
   framePending_ = true;
   if (tooSmall_) WriteAll(TooSmallMessage(size.ws_col, size.ws_row));
 }
@@ -177,7 +267,7 @@ void TerminalFrontend::HandleSignals() {
 int TerminalFrontend::NextWaitMs(std::int64_t now, std::int64_t deadline) const {
   std::int64_t wait = deadline - now;
   if (decoder_.AwaitingMore()) wait = std::min(wait, lastInputMs_ + kEscapeWaitMs - now);
-  if (framePending_ && haveScreen_ && !tooSmall_)
+  if (framePending_ && (haveScreen_ || showingGraphics_) && !tooSmall_)
     wait = std::min(wait, lastFrameMs_ + kFrameMs - now);
   if (screenBlinks_ && !tooSmall_)
     wait = std::min(wait, (now / kBlinkPhaseMs + 1) * kBlinkPhaseMs - now);

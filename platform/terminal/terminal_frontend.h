@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/frontend.h"
+#include "platform/terminal/graphics_renderer.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/terminal_signals.h"
@@ -30,6 +32,11 @@ class TerminalFrontend : public Frontend {
   TerminalFrontend& operator=(const TerminalFrontend&) = delete;
 
   void Present(const TextScreen& screen) override;
+  // The graphics screen, as kitty or sixel pictures where the terminal takes them (asked
+  // at the first switch; KV_GRAPHICS_OUTPUT=symbols|sixel|kitty decides instead), else
+  // as Unicode symbols. One owner of the terminal at a time: the first graphics frame
+  // clears the text, the first text frame after graphics clears the picture.
+  void PresentGraphics(const graphics::GraphicsDriver& screen) override;
   // Throws ProgramExit{kUserBreakExitCode} on Ctrl+C or a break signal.
   void Poll(KeyRing& keys, std::chrono::milliseconds timeout) override;
   void Shutdown(const TextScreen& finalScreen) override;
@@ -47,6 +54,10 @@ class TerminalFrontend : public Frontend {
   int NextWaitMs(std::int64_t now, std::int64_t deadline) const;
   void ReadInput(std::int64_t now);
   bool Deliver(KeyRing& keys);
+  void ShowPictures();
+  void ShowText();
+  PictureMode AskPictureMode();
+  void MakeGraphicsRenderer();
 
   termios saved_{};
   termios raw_{};
@@ -57,6 +68,16 @@ class TerminalFrontend : public Frontend {
   ScreenRenderer renderer_;
   KeyDecoder decoder_;
   std::unique_ptr<TerminalSignals> signals_;
+
+  std::unique_ptr<GraphicsRenderer> graphicsRenderer_;
+  std::optional<PictureMode> pictureMode_;
+  bool showingGraphics_ = false;
+  graphics::GraphicsDriver latestGraphics_;
+  std::uint64_t latestGraphicsRevision_ = 0;
+  int columns_ = kScreenColumns;
+  int rows_ = kScreenRows;
+  int cellWidth_ = 10;
+  int cellHeight_ = 20;
 
   TextScreen latest_;
   bool haveScreen_ = false;

@@ -8,6 +8,7 @@
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/system_clock_reading.h"
+#include "tests/shell/console_fixture.h"
 #include "tests/shell/session_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,28 +22,9 @@ namespace scan = platform::scan;
 using test::Configuration;
 using test::SampleDirectory;
 
-class RealtimeLoopTest : public ::testing::Test {
+class RealtimeLoopTest : public ConsoleFixture {
  protected:
-  void Start(const platform::DateTime& at, int band = 144) {
-    m.clock.Set(at);
-    session.config = ParseConfiguration(Configuration(band));
-    session.station1.degrees = {42.0L, 71.0L};
-    session.station1.radians = {engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
-    ResetSession(session);
-    session.morse = screen::SetMorseTiming(700, 20);
-    DrawMainScreen(m.pc, session.station1.call, session.station1.grid);
-    engine::InitUtcOffset(SystemNow(m.pc), session.config.utcOffset, session.clockOffset);
-  }
-  // One pass with a key already typed (or none).
-  void Pass(std::uint8_t ch = 0xFF, std::uint8_t scanCode = 0) {
-    if (ch != 0xFF) m.pc.StuffKey(ch, scanCode);
-    RealtimePass(m.pc, session);
-  }
-  void Extended(std::uint8_t scanCode) { Pass(0, scanCode); }
   std::string TimeShown() { return m.Text(18, 2, 8); }
-
-  HeadlessMachine m;
-  Session session;
 };
 
 TEST_F(RealtimeLoopTest, FourMinuteStepsLeaveRealTimeThreeDoNot) {
