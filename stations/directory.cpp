@@ -55,10 +55,13 @@ bool PositionFromGrid(StationRecord& record) {
   return true;
 }
 
-void GridFromPosition(StationRecord& record) {
-  const std::string grid =
-      LatLonToGrid(ReadLatitudeText(record.latitude), ReadLongitudeText(record.longitude));
-  record.grid = screen::PadRight(grid, kGridWidth);
+// A grid only from a position that reads as one and lies on the world.
+bool GridFromPosition(StationRecord& record) {
+  const std::optional<engine::Real> latitude = ParseLatitudeText(record.latitude);
+  const std::optional<engine::Real> longitude = ParseLongitudeText(record.longitude);
+  if (!latitude || !longitude || !OnTheWorld(*latitude, *longitude)) return false;
+  record.grid = screen::PadRight(LatLonToGrid(*latitude, *longitude), kGridWidth);
+  return true;
 }
 
 void ShowCapacityNotices(platform::Machine& pc, const screen::MorseTiming& morse,
@@ -115,11 +118,8 @@ void CompleteRecord(StationDirectory& directory) {
   const bool positionPresent = screen::RemoveSpaces(record.latitude).size() >= 5 &&
                                screen::RemoveSpaces(record.longitude).size() >= 5;
   if (gridPresent == positionPresent) return;
-  if (gridPresent) {
-    if (!PositionFromGrid(record)) return;
-  } else {
-    GridFromPosition(record);
-  }
+  const bool completed = gridPresent ? PositionFromGrid(record) : GridFromPosition(record);
+  if (!completed) return;
   RewriteCurrentRecord(directory);
 }
 

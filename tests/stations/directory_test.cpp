@@ -141,6 +141,9 @@ TEST_F(Directory, LookupCompletesAMissingGridOrPositionAndWritesItBack) {
       {Station("QQ5A", "", "33.87 S", "151.21 E"),
        Station("QQ5A", "QF56OD", "33.87 S", "151.21 E")},
       {Station("QQ5A", "FN4", "90.00 N", "0.00 W"), Station("QQ5A", "N POLE", "90.00 N", "0.00 W")},
+      // On a square boundary, and read as the station dialogs read it.
+      {Station("QQ5A", "", "42.00 N", "71.00 W"), Station("QQ5A", "FN42MA", "42.00 N", "71.00 W")},
+      {Station("QQ5A", "", "4.2E1 N", "7.1E1 W"), Station("QQ5A", "FN42MA", "4.2E1 N", "7.1E1 W")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.grid + "|" + c.stored.latitude + "|" + c.stored.longitude);
@@ -168,6 +171,10 @@ TEST_F(Directory, LookupLeavesCompleteEmptyOrUnusableRecordsAlone) {
       Station("QQ5A", "FN42J"),                       // five characters: no square
       Station("QQ5A", "ZZ99"),                        // no Maidenhead square
       Station("QQ5A", "", "1.5 N", "71.25 W"),        // a latitude too short to count
+      Station("QQ5A", "", "AB.CD N", "71.25 W"),      // a latitude that is no number
+      Station("QQ5A", "", "42.50 N", "71.25"),        // no hemisphere
+      Station("QQ5A", "", "99999 N", "99999 W"),      // off the world: no grid to give
+      Station("QQ5A", "", "42.50 N", "180.01 E"),
   };
   for (const StationRecord& stored : cases) {
     SCOPED_TRACE(stored.grid + "|" + stored.latitude);
