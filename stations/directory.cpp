@@ -120,7 +120,9 @@ void CompleteRecord(StationDirectory& directory) {
   if (gridPresent == positionPresent) return;
   const bool completed = gridPresent ? PositionFromGrid(record) : GridFromPosition(record);
   if (!completed) return;
-  RewriteCurrentRecord(directory);
+  const int error = TryWriteDirectoryRecord(directory.buffer.currentSlot, record);
+  UnsavedCompletion& unsaved = directory.unsavedCompletion;
+  if (error != 0 && unsaved.dosError == 0) unsaved.dosError = error;
 }
 
 void RewriteCurrentRecord(StationDirectory& directory) {

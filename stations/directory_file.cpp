@@ -1,8 +1,10 @@
 #include "stations/directory_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 
+#include "platform/dos_error.h"
 #include "platform/program_exit.h"
 #include "screen/text_helpers.h"
 
@@ -39,10 +41,19 @@ std::ifstream OpenForReading() {
   return std::ifstream(std::string(kDirectoryFile), std::ios::binary);
 }
 
-// In place, without truncating: the file must already exist.
-std::fstream OpenForWriting() {
+// In place, without truncating: the file must already exist. `error` gets the DOS code
+// of a failure (a read-only file is access denied, not "not found").
+std::fstream OpenForWriting(int& error) {
+  errno = 0;
   std::fstream file(std::string(kDirectoryFile), std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) Fail(kFileNotFoundError, "cannot be opened for writing");
+  error = file ? 0 : platform::DosErrorFromErrno(errno);
+  return file;
+}
+
+std::fstream OpenForWriting() {
+  int error = 0;
+  std::fstream file = OpenForWriting(error);
+  if (error != 0) Fail(error, "cannot be opened for writing");
   return file;
 }
 
@@ -74,12 +85,20 @@ DirectoryFileSize DirectoryFileSizeForWriting() {
 }
 
 void WriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
-  std::fstream file = OpenForWriting();
+  const int error = TryWriteDirectoryRecord(number, record);
+  if (error == kDiskWriteError) Fail(error, RecordName(number) + " cannot be written");
+  if (error != 0) Fail(error, "cannot be opened for writing");
+}
+
+int TryWriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
+  int error = 0;
+  std::fstream file = OpenForWriting(error);
+  if (error != 0) return error;
   const StationRecordBytes bytes = EncodeStationRecord(record);
   file.seekp(number * kRecordSize);
   file.write(reinterpret_cast<const char*>(bytes.data()), kRecordSize);
   file.close();
-  if (file.fail()) Fail(kDiskWriteError, RecordName(number) + " cannot be written");
+  return file.fail() ? kDiskWriteError : 0;
 }
 
 }  // namespace kv::stations

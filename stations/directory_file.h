@@ -43,4 +43,8 @@ DirectoryFileSize DirectoryFileSizeForWriting();
 // that cannot be opened or written ends the program.
 void WriteDirectoryRecord(std::int64_t number, const StationRecord& record);
 
+// The same without ending the program: 0 when written, else the error code (the DOS code
+// of a file that cannot be opened for writing, 101 for a failed write).
+int TryWriteDirectoryRecord(std::int64_t number, const StationRecord& record);
+
 }  // namespace kv::stations

@@ -12,6 +12,7 @@
 #include "stations/input_line.h"
 #include "stations/station_fix.h"
 #include "stations/tracking_box.h"
+#include "stations/unsaved_completion_notice.h"
 
 namespace kv::stations {
 
@@ -72,6 +73,7 @@ std::optional<Outcome> LookUp(platform::Machine& pc, StationDirectory& directory
   ClearPrompt(pc, layout);
   screen::WriteAt(pc, layout.searchingColumn, kSearchingRow, "Searching...", PromptAttr(pc));
   const int found = FindStation(directory, call);
+  TellUnsavedCompletion(pc, directory, settings.morse);
   ClearPrompt(pc, layout);
   if (found == kStationFound) {
     Outcome outcome = OutcomeOf(Outcome::Kind::kDirectory, call);

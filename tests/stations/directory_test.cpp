@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_error.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/program_exit.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace kv::stations {
 namespace {
@@ -183,6 +185,18 @@ TEST_F(Directory, LookupLeavesCompleteEmptyOrUnusableRecordsAlone) {
     ASSERT_EQ(FindStation(directory, "QQ5A"), kStationFound);
     EXPECT_EQ(File(), file);
   }
+}
+
+TEST_F(Directory, ACompletionThatCannotBeWrittenIsUsedAndTheFileLeftAlone) {
+  const std::string file = FileOf({Station("QQ1EME"), Station("QQ5A", "FN42")});
+  Load(file);
+  testing::MakeReadOnly(folder.Path() / kFile);
+  testing::RunWithFilePermissions(folder.Path(), [&] {
+    ASSERT_EQ(FindStation(directory, "QQ5A"), kStationFound);
+    EXPECT_EQ(directory.buffer.record, Station("QQ5A", "FN42", "42.50 N", "71.00 W"));
+    EXPECT_EQ(File(), file);
+    EXPECT_EQ(directory.unsavedCompletion.dosError, platform::kDosAccessDenied);
+  });
 }
 
 TEST_F(Directory, DeleteThenAddReusesTheSlot) {
