@@ -124,7 +124,8 @@ std::optional<Outcome> ReadPosition(platform::Machine& pc, const StationPromptLa
   WriteTexts(pc, layout.longitudePrompt);
   pc.console.GotoXY(layout.longitudeEntry.column, layout.longitudeEntry.row);
   screen::SetColors(pc.console, screen::kBlack, screen::kWhite, false);
-  const std::optional<engine::Real> longitude = ReadDecimalNumber(ReadConsoleLine(pc));
+  const std::optional<engine::Real> longitude =
+      ReadDecimalNumber(ReadConsoleLine(pc, layout.longitudeLength));
   screen::HideCursor(pc);
   ClearPrompt(pc, layout);
   if (!longitude) return std::nullopt;
