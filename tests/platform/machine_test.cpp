@@ -69,6 +69,17 @@ TEST(Clock, EpochConversionsRoundTrip) {
   EXPECT_EQ(ToEpochSeconds({2000, 1, 1, 6, 0, 0, 0, 0}), 946684800);
 }
 
+TEST(Clock, MillisecondsBefore1970KeepTheirSecond) {
+  const DateTime noon1901{1901, 6, 1, 6, 12, 0, 0, 0};
+  DateTime expected = noon1901;
+  expected.hundredths = 5;
+  EXPECT_EQ(FromEpochMs(ToEpochSeconds(noon1901) * 1000 + 50), expected);
+  HeadlessMachine m(noon1901);
+  m.clock.Advance(990);
+  EXPECT_EQ(m.pc.Now().second, 0);
+  EXPECT_EQ(m.pc.Now().hundredths, 99);
+}
+
 TEST(Clock, SetMovesTheFakeClock) {
   HeadlessMachine m({2026, 12, 31, 4, 23, 59, 59, 0});
   m.clock.Advance(1000);
