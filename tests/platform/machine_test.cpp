@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "platform/files.h"
 #include "platform/headless/headless_machine.h"
+#include "platform/terminal/key_backlog.h"
 
 namespace kv::platform {
 namespace {
@@ -48,6 +52,33 @@ TEST(Machine, KeyPressedDoesNotConsumeKeysStillToBeTyped) {
   EXPECT_FALSE(m.pc.KeyPressed());
   m.pc.FlushKeys();
   EXPECT_EQ(m.pc.ReadKey(), 'Q');
+}
+
+// A frontend that, like the terminal, keeps keys beyond the ring's 15 and feeds them in.
+class BurstFrontend : public Frontend {
+ public:
+  void Present(const TextScreen&) override {}
+  void Poll(KeyRing& keys, std::chrono::milliseconds) override { backlog.FeedInto(keys); }
+  void DiscardTypedKeys() override { backlog.Clear(); }
+  void Shutdown(const TextScreen&) override {}
+  KeyBacklog backlog;
+};
+
+TEST(Machine, KeysBeyondTheRingComeInOrderAndFlushDiscardsThemToo) {
+  BurstFrontend frontend;
+  headless::FakeClock clock;
+  headless::RecordingSpeaker speaker{clock};
+  headless::MemoryPrinter printer;
+  Machine pc(frontend, clock, speaker, printer);
+  const std::string typed = "QQ1EME QQ2SKY QQ3ABC W1AW";
+  for (char c : typed) frontend.backlog.Add({static_cast<std::uint8_t>(c), 0});
+  std::string read;
+  while (pc.KeyPressed()) read += static_cast<char>(pc.ReadKey());
+  EXPECT_EQ(read, typed);
+
+  for (char c : typed) frontend.backlog.Add({static_cast<std::uint8_t>(c), 0});
+  pc.FlushKeys();
+  EXPECT_FALSE(pc.KeyPressed());
 }
 
 TEST(Machine, ToneAndDelayKeepTheirTiming) {
