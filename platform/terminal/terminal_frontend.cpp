@@ -1,13 +1,13 @@
 #include "platform/terminal/terminal_frontend.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -111,6 +111,20 @@ void TerminalFrontend::ReclaimTerminal() {
   if (!active_ || !released_) return;
   released_ = false;
   signals_->SetTerminalLent(false);
+  EnterRawMode();
+}
+
+void TerminalFrontend::Suspend() {
+  // The terminal goes back before the stop is sent: a wrapper in the job (faketime, a
+  // script) stops at once, and the shell writes its prompt as soon as it sees that.
+  WriteAll(RestoreBytes());
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  signals_->SetTerminalLent(true);
+  // As the terminal's own Ctrl+Z: the whole job stops, so the shell sees it stopped.
+  kill(0, SIGTSTP);
+  // Running again, or never stopped (no job control, the stop ignored): ours again.
+  signals_->SetTerminalLent(false);
+  signals_->TakeContinue();
   EnterRawMode();
 }
 
@@ -225,7 +239,7 @@ bool TerminalFrontend::Deliver(KeyRing& keys) {
     if (auto* key = std::get_if<KeyWord>(&*input)) {
       if (key->ch == kCtrlC) throw ProgramExit{kUserBreakExitCode, {}};  // the user break
       if (key->ch == kCtrlZ) {
-        raise(SIGTSTP);  // the stop handler puts the terminal back and stops
+        Suspend();
         continue;
       }
       backlog_.Add(*key);
