@@ -161,18 +161,6 @@ TEST(Configuration, UnreadableNumberNamesItsLine) {
   }
 }
 
-TEST(Configuration, LoadingAMissingFileSoundsTheToneAndExits499) {
-  testing::TempFolder folder;
-  HeadlessMachine m;
-  try {
-    LoadConfiguration(m.pc);
-    FAIL() << "no exit";
-  } catch (const platform::ProgramExit& e) {
-    EXPECT_EQ(e.code, 499);
-  }
-  EXPECT_EQ(m.speaker.Spans(), (std::vector<SoundSpan>{{900, 700}}));
-}
-
 // What stands under the name instead of a configuration file.
 struct NotAConfiguration {
   const char* name;
@@ -185,6 +173,7 @@ void PrintTo(const NotAConfiguration& c, std::ostream* os) {
 
 class ConfigurationThatIsNoFile : public ::testing::TestWithParam<NotAConfiguration> {};
 
+// 900 Hz for 700 ms, then exit code 499.
 TEST_P(ConfigurationThatIsNoFile, IsMissingOrCorrupted) {
   testing::TempFolder folder;
   GetParam().make(folder);

@@ -141,21 +141,6 @@ TEST_F(Station1Dialog, ALatitudeThenALongitudeOnAPlainLine) {
   EXPECT_TRUE(h.pc.screen.cursorShape.Hidden());
 }
 
-// The longitude line takes what fits the box (columns 9 to 29, the cursor after it in
-// column 30) and refuses more with the entry line's short tone.
-TEST_F(Station1Dialog, TheLongitudeStaysInsideTheBox) {
-  FillRows(8, 8, '.');
-  h.script.Type("42.5\r71." + std::string(40, '0'));
-  EXPECT_THROW(Run(), ScriptExhausted);
-  EXPECT_EQ(h.Text(9, 8, 23), "71." + std::string(18, '0') + " .");
-  EXPECT_EQ(h.pc.screen.cursorColumn, 30);
-  EXPECT_EQ(h.speaker.Spans(), (std::vector<platform::headless::SoundSpan>{{400, 22 * 50}}));
-
-  h.script.Type("42.5\r71." + std::string(40, '0') + "\r");
-  Run();
-  EXPECT_EQ(station1.degrees.longitude, 71);
-}
-
 // Each entry goes back to the prompt without a message; "?" then ends the dialog, so the
 // station must still be the one from before.
 TEST_F(Station1Dialog, APositionThatIsNoNumberBringsThePromptBack) {

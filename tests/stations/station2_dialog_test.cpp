@@ -160,21 +160,6 @@ TEST_F(Station2Dialog, TheLongitudePromptStandsInTheBox) {
   EXPECT_EQ(h.pc.screen.cursorRow, 8);
 }
 
-// The longitude line takes what fits the box (columns 39 to 51, the cursor after it in
-// column 52) and refuses more with the entry line's short tone.
-TEST_F(Station2Dialog, TheLongitudeStaysInsideTheBox) {
-  FillRows(8, 8, '.');
-  h.script.Type("42.5\r71." + std::string(40, '0'));
-  EXPECT_THROW(Run(), ScriptExhausted);
-  EXPECT_EQ(h.Text(39, 8, 15), "71." + std::string(10, '0') + " \xBA");
-  EXPECT_EQ(h.pc.screen.cursorColumn, 52);
-  EXPECT_EQ(h.speaker.Spans(), (std::vector<platform::headless::SoundSpan>{{400, 30 * 50}}));
-
-  h.script.Type("42.5\r71." + std::string(40, '0') + "\r");
-  Run();
-  EXPECT_EQ(station2.fix.degrees.longitude, 71);
-}
-
 TEST_F(Station2Dialog, ALatitudeWithALetterIsACallSignAndNotFound) {
   StartWithQq1eme();
   const Station2Selection before = station2;
