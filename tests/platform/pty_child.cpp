@@ -94,7 +94,15 @@ int PtyChild::Finish(std::chrono::milliseconds timeout) {
     ReadFor(std::chrono::milliseconds(20), [] { return false; });
   }
   finished_ = true;
-  Collect(std::chrono::milliseconds(0));
+  // What the child wrote last may still wait in the terminal.
+  for (;;) {
+    pollfd fd{master_, POLLIN, 0};
+    char buffer[4096];
+    if (poll(&fd, 1, 0) <= 0) break;
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    output_.append(buffer, static_cast<std::size_t>(n));
+  }
   return status;
 }
 
