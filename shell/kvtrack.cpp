@@ -66,6 +66,7 @@ void StartAndTrack(platform::Machine& pc, Session& session) {
 int RunKvtrack(platform::Machine& pc, const std::vector<std::string>& args) {
   Session session;
   session.fFlag = args.size() > 1 && args[1] == "-F";
+  session.programPlaces = platform::DefaultProgramPlaces();
   screen::DetectVideo();
   session.savedCursor = screen::SaveCursorShape(pc);
   screen::HideCursor(pc);

@@ -6,6 +6,7 @@
 #include "engine/sun_and_stars.h"
 #include "engine/world_data.h"
 #include "screen/colors.h"
+#include "shell/dialog_requests.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
@@ -132,6 +133,8 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
     ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
   }
   ServeStationRequests(pc, session);
+  ServeLoggingRequest(pc, session);
+  ServeUtilitiesRequest(pc, session);
   return keyRead;
 }
 

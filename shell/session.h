@@ -7,7 +7,9 @@
 #include "engine/real.h"
 #include "engine/station_position.h"
 #include "engine/utc_clock.h"
+#include "platform/program_start.h"
 #include "platform/text_screen.h"
+#include "screen/help_hooks.h"
 #include "screen/morse.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
@@ -66,6 +68,11 @@ struct Session {
   platform::CursorShape savedCursor;
   bool fFlag = false;  // "-F" on the command line
   bool restartRequest = false;
+
+  // Where programs started by name are found: kvtrack's own folder and the PATH.
+  platform::ProgramPlaces programPlaces;
+  // Shift+F1 and Alt+H of every screen; the help system fills them in.
+  screen::HelpHooks help;
 };
 
 // Puts the tracking session into its start state.

@@ -1,10 +1,8 @@
 #include "stations/directory_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
 
-#include "platform/dos_error.h"
 #include "platform/program_exit.h"
 #include "screen/text_helpers.h"
 
@@ -41,22 +39,6 @@ std::ifstream OpenForReading() {
   return std::ifstream(std::string(kDirectoryFile), std::ios::binary);
 }
 
-// In place, without truncating: the file must already exist. `error` gets the DOS code
-// of a failure (a read-only file is access denied, not "not found").
-std::fstream OpenForWriting(int& error) {
-  errno = 0;
-  std::fstream file(std::string(kDirectoryFile), std::ios::binary | std::ios::in | std::ios::out);
-  error = file ? 0 : platform::DosErrorFromErrno(errno);
-  return file;
-}
-
-std::fstream OpenForWriting() {
-  int error = 0;
-  std::fstream file = OpenForWriting(error);
-  if (error != 0) Fail(error, "cannot be opened for writing");
-  return file;
-}
-
 }  // namespace
 
 std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit) {
@@ -72,33 +54,34 @@ std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit) {
 }
 
 RecordRead ReadDirectoryRecord(std::int64_t number, StationRecord& record) {
+  std::optional<DirectoryReader> reader = DirectoryReader::Open();
+  if (!reader) return RecordRead::kCannotOpen;
+  return reader->Read(number, record);
+}
+
+std::optional<DirectoryReader> DirectoryReader::Open() {
   std::ifstream file = OpenForReading();
-  if (!file) return RecordRead::kCannotOpen;
-  if (number < 0 || number >= SizeOf(file).records) return RecordRead::kNoSuchRecord;
-  record = ReadAt(file, number);
+  if (!file) return std::nullopt;
+  const std::int64_t records = SizeOf(file).records;
+  return DirectoryReader(std::move(file), records);
+}
+
+RecordRead DirectoryReader::Read(std::int64_t number, StationRecord& record) {
+  if (number < 0 || number >= records_) return RecordRead::kNoSuchRecord;
+  record = ReadAt(file_, number);
   return RecordRead::kRead;
 }
 
-DirectoryFileSize DirectoryFileSizeForWriting() {
-  std::fstream file = OpenForWriting();
-  return SizeOf(file);
+WritableDirectoryFile DirectoryFileSizeForWriting() {
+  const platform::WritableLength length = platform::LengthForWriting(std::string(kDirectoryFile));
+  return {length.opened, {length.bytes / kRecordSize, length.bytes % kRecordSize}};
 }
 
-void WriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
-  const int error = TryWriteDirectoryRecord(number, record);
-  if (error == kDiskWriteError) Fail(error, RecordName(number) + " cannot be written");
-  if (error != 0) Fail(error, "cannot be opened for writing");
-}
-
-int TryWriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
-  int error = 0;
-  std::fstream file = OpenForWriting(error);
-  if (error != 0) return error;
+platform::WriteOutcome WriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
   const StationRecordBytes bytes = EncodeStationRecord(record);
-  file.seekp(number * kRecordSize);
-  file.write(reinterpret_cast<const char*>(bytes.data()), kRecordSize);
-  file.close();
-  return file.fail() ? kDiskWriteError : 0;
+  return platform::WriteWholeAt(
+      std::string(kDirectoryFile), number * kRecordSize,
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace kv::stations

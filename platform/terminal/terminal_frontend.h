@@ -49,6 +49,7 @@ class TerminalFrontend : public Frontend {
   void EnterRawMode();
   void WriteAll(const std::string& bytes) const;
   void HandleSignals();
+  void TakeTerminalBack();
   void Suspend();
   void ResumeAfterStop();
   void CheckSize();

@@ -277,5 +277,58 @@ INSTANTIATE_TEST_SUITE_P(TerminalFrontendTest, TerminalType,
                                            TerminalTypeCase{"NoEntry", "kv-no-such-terminal", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Runs in the child on the pseudo-terminal: lends the terminal to a "program" that leaves
+// it raw with mouse reports on, then takes it back. Exit code 0 when the terminal was
+// cooked while lent and raw again after.
+[[noreturn]] void RunLendingChild() {
+  int code = 1;
+  try {
+    TerminalFrontend frontend;
+    frontend.Present(ScreenWith("BANNER"));
+    frontend.ReleaseTerminal();
+    termios mode{};
+    tcgetattr(STDIN_FILENO, &mode);
+    const bool cookedWhileLent = (mode.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG);
+    const std::string_view program = "\x1b[?1000hPROGRAM";
+    if (write(STDOUT_FILENO, program.data(), program.size()) < 0) _exit(6);
+    mode.c_lflag &= ~(ICANON | ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    frontend.ReclaimTerminal();
+    tcgetattr(STDIN_FILENO, &mode);
+    const bool rawAgain = (mode.c_lflag & (ICANON | ECHO | ISIG)) == 0;
+    frontend.Present(ScreenWith("BACK"));
+    KeyRing keys;
+    frontend.Poll(keys, 100ms);
+    frontend.Shutdown(ScreenWith("BYE"));
+    code = cookedWhileLent && rawAgain ? 0 : 5;
+  } catch (...) {
+    code = 4;
+  }
+  _exit(code);
+}
+
+TEST(TerminalFrontendTest, LendsTheTerminalWithTheScreenAndTakesItBackSane) {
+  PtyChild child([]() -> int { RunLendingChild(); });
+  const int status = child.Finish(8s);
+  const std::string& output = child.Output();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ::testing::PrintToString(output);
+  // Lent: the normal screen, cleared, shows the screen as it stood.
+  const auto left = output.find("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos);
+  const auto cleared = output.find("\x1b[2J", left);
+  const auto banner = output.find("BANNER", left);
+  const auto program = output.find("PROGRAM", left);
+  ASSERT_NE(program, std::string::npos);
+  EXPECT_LT(cleared, banner);
+  EXPECT_LT(banner, program);
+  // Taken back: the program's mouse reports off, the alternate screen, a full repaint.
+  const auto mouseOff = output.find("\x1b[?1000l", program);
+  const auto entered = output.find("\x1b[?1049h", program);
+  ASSERT_NE(mouseOff, std::string::npos);
+  EXPECT_LT(mouseOff, entered);
+  EXPECT_NE(output.find("BACK", entered), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv::platform
