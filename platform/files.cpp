@@ -1,19 +1,38 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace kv::platform {
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(data).str();
+std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+  // Without O_NONBLOCK a pipe with no writer would keep the open waiting.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::string> data;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    data.emplace();
+    std::array<char, 65536> chunk;
+    for (;;) {
+      const ssize_t n = read(fd, chunk.data(), chunk.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || data->size() + static_cast<std::size_t>(n) > maxBytes) {
+        data.reset();
+        break;
+      }
+      if (n == 0) break;
+      data->append(chunk.data(), static_cast<std::size_t>(n));
+    }
+  }
+  close(fd);
+  return data;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,12 @@
 namespace kv::platform {
 
 // Whole-file helpers: every file is opened, used and closed within one call.
-std::optional<std::string> ReadFile(const std::string& path);
+
+// The contents of a regular file; nothing when it cannot be read, when the name stands for
+// anything but a regular file (a folder, a device, a pipe) or when it holds more than
+// `maxBytes`.
+inline constexpr std::size_t kNoSizeLimit = static_cast<std::size_t>(-1);
+std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes = kNoSizeLimit);
 bool WriteFile(const std::string& path, std::string_view data);
 bool AppendFile(const std::string& path, std::string_view data);
 bool FileExists(const std::string& path);

@@ -21,8 +21,11 @@ class Frontend {
 
   // Moves input that has arrived into the keyboard ring. Waits up to `timeout` for
   // something to happen (a key, a resize, a clock step in tests); 0 never waits.
-  // Keys that do not fit the ring are dropped, as the BIOS drops them.
+  // A frontend may keep keys that do not fit the ring and move them in as it empties.
   virtual void Poll(KeyRing& keys, std::chrono::milliseconds timeout) = 0;
+
+  // Forgets keys typed but not yet moved into the ring.
+  virtual void DiscardTypedKeys() {}
 
   // Hands the real terminal to another program (leaves raw mode and the alternate screen,
   // and shows the last presented screen on the cleared normal one for the program to

@@ -45,6 +45,7 @@ bool Machine::StuffKey(std::uint8_t ch, std::uint8_t scanCode) {
 
 void Machine::FlushKeys() {
   frontend_.Poll(keys_, std::chrono::milliseconds{0});
+  frontend_.DiscardTypedKeys();
   keys_.Clear();
   pendingScan_ = -1;
 }

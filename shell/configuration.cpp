@@ -7,6 +7,9 @@
 namespace kv::shell {
 
 namespace {
+// Far beyond any real configuration; a file larger than this is not one.
+constexpr std::size_t kConfigurationMaxBytes = 1 << 20;
+
 std::string ReadTextLine(platform::TextReader& in, std::size_t width) {
   std::string text = in.ReadText(width);
   in.ReadLn();
@@ -60,7 +63,7 @@ SearchLimits DefaultSearchLimits(const Configuration& config) {
 }
 
 Configuration LoadConfiguration(platform::Machine& pc) {
-  const auto text = platform::ReadFile(kConfigurationFile);
+  const auto text = platform::ReadFile(kConfigurationFile, kConfigurationMaxBytes);
   if (!text) {
     pc.Tone(900, 700);
     throw platform::ProgramExit{kConfigurationMissingExitCode, {}};

@@ -63,8 +63,9 @@ Configuration ParseConfiguration(std::string_view text);
 
 SearchLimits DefaultSearchLimits(const Configuration& config);
 
-// Reads "KV_CFG.DAT" from the current directory. A file that cannot be opened sounds
-// 900 Hz for 700 ms and ends the program with exit code 499; a value that cannot be read
+// Reads "KV_CFG.DAT" from the current directory. A file that cannot be read, or a name
+// that stands for no regular file of a sane size (a folder, a device), sounds 900 Hz for
+// 700 ms and ends the program with exit code 499; a value that cannot be read
 // ends it with the run time's invalid-format code, naming the file and line.
 Configuration LoadConfiguration(platform::Machine& pc);
 

@@ -11,6 +11,7 @@
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
 #include "skeds/sequence_dialog.h"
+#include "stations/input_line.h"
 #include "stations/station2_info.h"
 
 namespace kv::shell {
@@ -26,8 +27,22 @@ platform::DateTime ToDateTime(const engine::UtcClock& t) {
   return {t.year, t.month, t.day, t.dayOfWeek, t.hour, t.minute, t.second, t.hundredths};
 }
 
+// Makes a step of the clock offsets, or takes it back with the short refusal tone when the
+// displayed time would leave the years the time base holds for.
+template <typename Step>
+bool StepWithinYears(platform::Machine& pc, Session& session, Step step) {
+  const engine::ClockOffset before = session.clockOffset;
+  step();
+  engine::ClockOffset probe = session.clockOffset;
+  const int year = engine::ReadUtcClock(SystemNow(pc), probe).year;
+  if (year >= engine::kFirstYear && year <= engine::kLastYear) return true;
+  session.clockOffset = before;
+  pc.Tone(stations::kRefusalHz, stations::kRefusalMs);
+  return false;
+}
+
 // A time key: S/s M/m H/h D/d O/o Y/y. Returns false for any other character.
-bool StepTimeKey(Session& session, char key) {
+bool StepTimeKey(platform::Machine& pc, Session& session, char key) {
   struct TimeKey {
     char up;
     ClockField field;
@@ -40,8 +55,10 @@ bool StepTimeKey(Session& session, char key) {
   };
   for (const TimeKey& k : kTimeKeys) {
     if (key != k.up && key != k.up + ('a' - 'A')) continue;
-    engine::StepClockField(k.field, key == k.up ? +1 : -1, session.clockOffset);
-    if (k.stopsLiveClock || std::abs(session.clockOffset.minutes) > kLiveMinuteLimit) {
+    const bool stepped = StepWithinYears(pc, session, [&] {
+      engine::StepClockField(k.field, key == k.up ? +1 : -1, session.clockOffset);
+    });
+    if (stepped && (k.stopsLiveClock || std::abs(session.clockOffset.minutes) > kLiveMinuteLimit)) {
       session.liveClock = false;
     }
     return true;
@@ -77,7 +94,7 @@ void ToggleBigDigits(platform::Machine& pc, Session& session) {
 }
 
 void DispatchCharacter(platform::Machine& pc, Session& session, char key) {
-  if (StepTimeKey(session, key)) return;
+  if (StepTimeKey(pc, session, key)) return;
   switch (key) {
     case platform::key::kEsc:
       engine::ResetToRealTime(SystemNow(pc), session.config.utcOffset, session.clockOffset);
@@ -141,10 +158,13 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
   switch (key) {
     case scan::kUp:
     case scan::kDown:
-      engine::StepToHalfHour(
-          key == scan::kUp ? engine::StepDirection::kForward : engine::StepDirection::kBack,
-          SystemNow(pc), session.clockOffset);
-      session.liveClock = false;
+      if (StepWithinYears(pc, session, [&] {
+            engine::StepToHalfHour(
+                key == scan::kUp ? engine::StepDirection::kForward : engine::StepDirection::kBack,
+                SystemNow(pc), session.clockOffset);
+          })) {
+        session.liveClock = false;
+      }
       break;
     case scan::kCtrlHome:
       pc.SetClock(ToDateTime(

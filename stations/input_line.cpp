@@ -14,8 +14,6 @@ using platform::key::kBackspace;
 using platform::key::kEnter;
 using platform::key::kEsc;
 using platform::scan::kShiftF1;
-constexpr int kRefusalHz = 400;
-constexpr int kRefusalMs = 50;
 
 char UpperCaseKey(std::uint8_t key) {
   const char ch = static_cast<char>(key);

@@ -14,6 +14,9 @@ namespace kv::stations {
 inline constexpr std::size_t kMaxEntryLength = 22;
 inline constexpr std::size_t kVisibleEntryColumns = 16;
 inline constexpr std::string_view kQuitEntry = "QUIT";
+// The short tone that refuses a key past the end of an entry.
+inline constexpr int kRefusalHz = 400;
+inline constexpr int kRefusalMs = 50;
 
 // What the entry line needs from the dialog around it.
 struct InputLineSetup {

@@ -45,6 +45,7 @@ const StationPromptLayout kStation1Layout{
                          {4, 6, "(Decimal Degrees)"},
                          {4, 7, "(- for East)"}}},
     .longitudeEntry = {9, 8, ""},
+    .longitudeLength = 21,
 };
 
 // The call and grid in white, the labels under them, and the value fields emptied for

@@ -43,6 +43,7 @@ const StationPromptLayout kStation2Layout{
                          {34, 6, " (Decimal Degrees)"},
                          {34, 7, " (- for East)"}}},
     .longitudeEntry = {39, 8, ""},
+    .longitudeLength = 13,
 };
 
 std::uint8_t Grey(platform::Machine& pc) {

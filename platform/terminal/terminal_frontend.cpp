@@ -2,6 +2,7 @@
 
 #include <chafa.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -20,10 +21,14 @@ namespace kv::platform {
 namespace {
 
 // Alternate screen, no autowrap (the last column must not scroll), cursor hidden until
-// the first frame places it, and the question whether kitty's keyboard protocol is on
-// offer (terminals that do not know it stay silent).
-constexpr std::string_view kStartBytes = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?u";
+// the first frame places it, pasted text bracketed.
+constexpr std::string_view kStartBytes = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004h";
+// The question whether kitty's keyboard protocol is on offer (terminals that know it
+// answer, others stay silent), and the switch to it.
+constexpr std::string_view kKittyQuery = "\x1b[?u";
 constexpr std::string_view kKittyPush = "\x1b[>1u";
+constexpr std::uint8_t kCtrlC = 3;
+constexpr std::uint8_t kCtrlZ = 26;
 // What another program may have left switched on or changed: colours, the character set,
 // the scrolling region, application cursor keys and keypad, mouse and focus reports,
 // bracketed paste. Put back before our own modes are set again.
@@ -56,6 +61,13 @@ std::string TooSmallMessage(int columns, int rows) {
          " x " + std::to_string(kScreenRows) + ".";
 }
 
+// The terminal type as it may appear in a message: printable characters only.
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (char c : text) shown += c >= 0x20 && c < 0x7F ? c : '?';
+  return shown;
+}
+
 }  // namespace
 
 TerminalFrontend::TerminalFrontend(const std::string& programName) {
@@ -64,10 +76,17 @@ TerminalFrontend::TerminalFrontend(const std::string& programName) {
   }
   const char* term = std::getenv("TERM");
   std::string terminalType = term != nullptr ? term : "";
+  const std::string needs = programName + " needs a terminal that can place the cursor";
+  if (terminalType.empty()) throw std::runtime_error(needs + "; TERM is not set");
   TerminfoProfile profile = LoadTerminfoProfile(terminalType);
+  // "unknown" says so itself; terminfo keeps it as a generic type it will not load.
+  if (terminalType == "unknown" || (profile.known && !profile.cursorAddressing)) {
+    throw std::runtime_error(needs + "; TERM=" + Printable(terminalType) + " cannot");
+  }
+  basicSet_ = !profile.known;
   for (const auto& [bytes, key] : profile.keys) decoder_.AddKeyString(bytes, key);
   decoder_.SetF11F12AreShiftF1F2(terminalType.starts_with("linux"));
-  options_.brightViaBold = profile.known && profile.colours < 16;
+  options_.brightViaBold = basicSet_ || profile.colours < 16;
   options_.cursorStyle = profile.cursorStyle;
   renderer_ = ScreenRenderer(options_);
 
@@ -83,16 +102,22 @@ TerminalFrontend::TerminalFrontend(const std::string& programName) {
   EnterRawMode();
 }
 
+std::string TerminalFrontend::StartBytes() const {
+  std::string bytes(kStartBytes);
+  if (!basicSet_) bytes += kittyKeyboard_ ? kKittyPush : kKittyQuery;
+  return bytes;
+}
+
 void TerminalFrontend::EnterRawMode() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw_);
-  WriteAll(std::string(kStartBytes));
-  if (kittyKeyboard_) WriteAll(std::string(kKittyPush));
-  CheckSize();
+  WriteAll(StartBytes());
+  CheckSize();  // the whole screen is repainted at the next frame
 }
 
 void TerminalFrontend::ReleaseTerminal() {
   if (!active_ || released_) return;
   released_ = true;
+  signals_->SetTerminalLent(true);
   WriteAll(RestoreBytes());
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
   // The other program starts where the PC's would have: on the screen as it stands
@@ -105,8 +130,32 @@ void TerminalFrontend::ReleaseTerminal() {
 void TerminalFrontend::ReclaimTerminal() {
   if (!active_ || !released_) return;
   released_ = false;
+  signals_->SetTerminalLent(false);
+  TakeTerminalBack();
+}
+
+void TerminalFrontend::TakeTerminalBack() {
   WriteAll(std::string(kLeftoverResets));
   EnterRawMode();  // CheckSize repaints the whole screen at the next frame
+}
+
+void TerminalFrontend::Suspend() {
+  // The terminal goes back before the stop is sent: a wrapper in the job (faketime, a
+  // script) stops at once, and the shell writes its prompt as soon as it sees that.
+  WriteAll(RestoreBytes());
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  signals_->SetTerminalLent(true);
+  // As the terminal's own Ctrl+Z: the whole job stops, so the shell sees it stopped.
+  kill(0, SIGTSTP);
+  // Running again, or never stopped (no job control, the stop ignored): ours again.
+  signals_->SetTerminalLent(false);
+  signals_->TakeContinue();
+  TakeTerminalBack();
+}
+
+// Whatever ran meanwhile (the shell, an editor) may have left modes of its own.
+void TerminalFrontend::ResumeAfterStop() {
+  if (signals_->TakeContinue() && active_ && !released_) TakeTerminalBack();
 }
 
 TerminalFrontend::~TerminalFrontend() {
@@ -117,7 +166,7 @@ std::string TerminalFrontend::RestoreBytes() const {
   std::string bytes = "\x1b[0m";
   if (kittyKeyboard_) bytes += "\x1b[<u";
   if (options_.cursorStyle) bytes += "\x1b[0 q";
-  bytes += "\x1b[?25h\x1b[?7h\x1b[?1049l";
+  bytes += "\x1b[?2004l\x1b[?25h\x1b[?7h\x1b[?1049l";
   return bytes;
 }
 
@@ -222,12 +271,14 @@ void TerminalFrontend::MakeGraphicsRenderer() {
 }
 
 void TerminalFrontend::RenderIfDue(std::int64_t now) {
+  ResumeAfterStop();  // nothing is drawn into a terminal that is not ours again yet
   if (tooSmall_) return;
   if (showingGraphics_) {
     if (!framePending_ || now - lastFrameMs_ < kFrameMs || latestGraphicsRevision_ == 0) return;
     std::string bytes = graphicsRenderer_->Render(latestGraphics_);
-    if (!bytes.empty()) WriteAll(bytes);
     framePending_ = false;
+    if (bytes.empty()) return;  // an empty frame starts no wait
+    WriteAll(bytes);
     lastFrameMs_ = now;
     return;
   }
@@ -238,8 +289,9 @@ void TerminalFrontend::RenderIfDue(std::int64_t now) {
   if (now - lastFrameMs_ < kFrameMs) return;
   blinkVisible_ = blinkVisible;
   std::string bytes = renderer_.Render(latest_, blinkVisible_);
-  if (!bytes.empty()) WriteAll(bytes);
   framePending_ = false;
+  if (bytes.empty()) return;  // a frame that writes nothing delays the next one no more
+  WriteAll(bytes);
   lastFrameMs_ = now;
 }
 
@@ -261,6 +313,7 @@ void TerminalFrontend::CheckSize() {
 
 void TerminalFrontend::HandleSignals() {
   if (signals_->TakeBreak()) throw ProgramExit{kUserBreakExitCode, {}};
+  ResumeAfterStop();
   if (signals_->TakeResize()) CheckSize();
 }
 
@@ -275,21 +328,31 @@ int TerminalFrontend::NextWaitMs(std::int64_t now, std::int64_t deadline) const 
 }
 
 void TerminalFrontend::ReadInput(std::int64_t now) {
-  std::array<char, 512> buffer;
-  ssize_t n;
-  while ((n = read(STDIN_FILENO, buffer.data(), buffer.size())) > 0) {
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n <= 0) return;
     decoder_.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     lastInputMs_ = now;
+    // Read on only while more is waiting: a terminal not in raw mode (just continued
+    // after a stop) would block the next read.
+    if (static_cast<std::size_t>(n) < buffer.size()) return;
+    pollfd more{STDIN_FILENO, POLLIN, 0};
+    if (poll(&more, 1, 0) <= 0) return;
   }
 }
 
+// Keys go through the backlog into the ring, and wait there while the terminal is too
+// small to show what they would do. Ctrl+C and Ctrl+Z act at once.
 bool TerminalFrontend::Deliver(KeyRing& keys) {
-  bool delivered = false;
   while (auto input = decoder_.Next()) {
     if (auto* key = std::get_if<KeyWord>(&*input)) {
-      if (key->ch == 3) throw ProgramExit{kUserBreakExitCode, {}};  // Ctrl+C: the user break
-      keys.Push(*key);
-      delivered = true;
+      if (key->ch == kCtrlC) throw ProgramExit{kUserBreakExitCode, {}};  // the user break
+      if (key->ch == kCtrlZ) {
+        Suspend();
+        continue;
+      }
+      backlog_.Add(*key);
     } else if (std::holds_alternative<KittyKeyboardReply>(*input) && !kittyKeyboard_) {
       // Keys now come unambiguously: Esc is a sequence of its own, not a prefix.
       WriteAll(std::string(kKittyPush));
@@ -298,7 +361,7 @@ bool TerminalFrontend::Deliver(KeyRing& keys) {
     }
     // Mouse reports wait for a mouse consumer; until then they are not asked for.
   }
-  return delivered;
+  return !tooSmall_ && backlog_.FeedInto(keys);
 }
 
 void TerminalFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {

@@ -10,6 +10,7 @@
 
 #include "platform/frontend.h"
 #include "platform/terminal/graphics_renderer.h"
+#include "platform/terminal/key_backlog.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/terminal_signals.h"
@@ -17,7 +18,9 @@
 namespace kv::platform {
 
 // The real screen and keyboard: the terminal on standard input and output, in raw mode
-// on its alternate screen for the life of the object.
+// on its alternate screen for the life of the object. A terminal type without an entry
+// in terminfo gets the basic set of sequences (cursor position, erase, the eight colours
+// with bold for bright, the alternate screen and the cursor switched on and off).
 class TerminalFrontend : public Frontend {
  public:
   static constexpr std::int64_t kFrameMs = 16;        // about 60 frames a second at most
@@ -25,7 +28,8 @@ class TerminalFrontend : public Frontend {
   static constexpr std::int64_t kEscapeWaitMs = 10;   // Esc alone or the start of a key?
 
   // Throws std::runtime_error("<programName> needs a terminal") when standard input or
-  // output is not a terminal.
+  // output is not a terminal, and a like message when the terminal type (TERM) is unset
+  // or names a terminal that cannot place the cursor.
   explicit TerminalFrontend(const std::string& programName = "kvtrack");
   ~TerminalFrontend() override;
   TerminalFrontend(const TerminalFrontend&) = delete;
@@ -37,18 +41,24 @@ class TerminalFrontend : public Frontend {
   // as Unicode symbols. One owner of the terminal at a time: the first graphics frame
   // clears the text, the first text frame after graphics clears the picture.
   void PresentGraphics(const graphics::GraphicsDriver& screen) override;
-  // Throws ProgramExit{kUserBreakExitCode} on Ctrl+C or a break signal.
+  // Throws ProgramExit{kUserBreakExitCode} on Ctrl+C or a break signal. Ctrl+Z stops
+  // the program as in a shell. Keys wait while the terminal is too small.
   void Poll(KeyRing& keys, std::chrono::milliseconds timeout) override;
+  void DiscardTypedKeys() override { backlog_.Clear(); }
   void Shutdown(const TextScreen& finalScreen) override;
   void ReleaseTerminal() override;
   void ReclaimTerminal() override;
 
  private:
+  std::string StartBytes() const;
   std::string RestoreBytes() const;
   void Restore();
   void EnterRawMode();
   void WriteAll(const std::string& bytes) const;
   void HandleSignals();
+  void TakeTerminalBack();
+  void Suspend();
+  void ResumeAfterStop();
   void CheckSize();
   void RenderIfDue(std::int64_t now);
   int NextWaitMs(std::int64_t now, std::int64_t deadline) const;
@@ -64,9 +74,11 @@ class TerminalFrontend : public Frontend {
   bool active_ = false;
   bool released_ = false;
   bool kittyKeyboard_ = false;
+  bool basicSet_ = false;  // the terminal type is unknown: basic sequences only
   RendererOptions options_;
   ScreenRenderer renderer_;
   KeyDecoder decoder_;
+  KeyBacklog backlog_;
   std::unique_ptr<TerminalSignals> signals_;
 
   std::unique_ptr<GraphicsRenderer> graphicsRenderer_;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/numeric.h"
 #include "engine/utc_clock.h"
 #include "platform/headless/headless_machine.h"
@@ -64,6 +70,61 @@ TEST_F(RealtimeLoopTest, TimeKeysStepAndEscReturnsToRealTime) {
     EXPECT_NE(m.Row(2).find(s.date), std::string::npos) << s.ch << ": " << m.Row(2);
   }
   EXPECT_TRUE(session.liveClock);
+}
+
+// The day count and the leap years hold from 1901 to 2099: a step that would show a year
+// outside them is refused with the short tone, and the time stays as it was.
+struct YearEdgeCase {
+  const char* name;
+  platform::DateTime start;
+  std::uint8_t ch, scan;
+  const char* date;
+};
+
+void PrintTo(const YearEdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class YearEdge : public RealtimeLoopTest, public ::testing::WithParamInterface<YearEdgeCase> {};
+
+TEST_P(YearEdge, StepPastTheRangeIsRefused) {
+  const YearEdgeCase& c = GetParam();
+  Start(c.start);
+  Pass();
+  const std::string timeBefore = TimeShown();
+  m.speaker.Clear();
+  Pass(c.ch, c.scan);
+  Pass();
+  EXPECT_EQ(m.speaker.Spans(), (std::vector<SoundSpan>{{400, 50}}));
+  EXPECT_EQ(TimeShown(), timeBefore);
+  EXPECT_NE(m.Row(2).find(c.date), std::string::npos) << m.Row(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealtimeLoop, YearEdge,
+    ::testing::Values(
+        YearEdgeCase{"YearUpFrom2099", {2099, 6, 1, 1, 12, 0, 0, 0}, 'Y', 0, "June 01, 2099"},
+        YearEdgeCase{"YearDownFrom1901", {1901, 6, 1, 6, 12, 0, 0, 0}, 'y', 0, "June 01, 1901"},
+        YearEdgeCase{
+            "MonthUpFromDecember2099", {2099, 12, 15, 2, 12, 0, 0, 0}, 'O', 0, "December 15, 2099"},
+        YearEdgeCase{
+            "DayDownFromNewYear1901", {1901, 1, 1, 2, 12, 0, 0, 0}, 'd', 0, "January 01, 1901"},
+        YearEdgeCase{
+            "HourUpAtTheEndOf2099", {2099, 12, 31, 4, 23, 10, 0, 0}, 'H', 0, "December 31, 2099"},
+        YearEdgeCase{"HalfHourUpAtTheEndOf2099",
+                     {2099, 12, 31, 4, 23, 40, 0, 0},
+                     0,
+                     scan::kUp,
+                     "December 31, 2099"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RealtimeLoopTest, FiguresStayInTheirFieldsBefore1950) {
+  Start({1920, 3, 10, 3, 2, 0, 0, 0});
+  Pass();
+  EXPECT_EQ(m.CharAt(79, 11), 0xB3) << "the box's right edge";
+  EXPECT_EQ(m.Text(78, 11, 1), " ");
+  const std::string field = m.Text(70, 11, 8);
+  EXPECT_EQ(field.find('-'), std::string::npos) << "a GHA within one turn: " << field;
 }
 
 TEST_F(RealtimeLoopTest, HalfHourStepsAndCommitToThePcClock) {
