@@ -22,6 +22,10 @@ namespace {
 // offer (terminals that do not know it stay silent).
 constexpr std::string_view kStartBytes = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?u";
 constexpr std::string_view kKittyPush = "\x1b[>1u";
+// Mouse reports of presses, releases, drags and plain moves, in the SGR form (cells as
+// decimal numbers, so any screen size works). Switched off in the reverse order.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 
 std::int64_t NowMs() {
   using namespace std::chrono;
@@ -52,6 +56,8 @@ TerminalFrontend::TerminalFrontend(const std::string& programName) {
   TerminfoProfile profile = LoadTerminfoProfile(terminalType);
   for (const auto& [bytes, key] : profile.keys) decoder_.AddKeyString(bytes, key);
   decoder_.SetF11F12AreShiftF1F2(terminalType.starts_with("linux"));
+  // The Linux console reports the mouse only through gpm and in the old byte form.
+  hasMouse_ = profile.mouse && !terminalType.starts_with("linux");
   options_.brightViaBold = profile.known && profile.colours < 16;
   options_.cursorStyle = profile.cursorStyle;
   renderer_ = ScreenRenderer(options_);
@@ -72,6 +78,7 @@ void TerminalFrontend::EnterRawMode() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw_);
   WriteAll(std::string(kStartBytes));
   if (kittyKeyboard_) WriteAll(std::string(kKittyPush));
+  if (mouseReporting_) WriteAll(std::string(kMouseOn));
   CheckSize();
 }
 
@@ -92,8 +99,16 @@ TerminalFrontend::~TerminalFrontend() {
   Restore();
 }
 
+void TerminalFrontend::SetMouseReporting(bool on) {
+  if (!hasMouse_ || on == mouseReporting_) return;
+  mouseReporting_ = on;
+  mouseButtons_ = 0;
+  if (active_ && !released_) WriteAll(std::string(on ? kMouseOn : kMouseOff));
+}
+
 std::string TerminalFrontend::RestoreBytes() const {
-  std::string bytes = "\x1b[0m";
+  // Mouse reports off whether or not they are on: a crash may come at any moment.
+  std::string bytes = "\x1b[0m" + std::string(kMouseOff);
   if (kittyKeyboard_) bytes += "\x1b[<u";
   if (options_.cursorStyle) bytes += "\x1b[0 q";
   bytes += "\x1b[?25h\x1b[?7h\x1b[?1049l";
@@ -179,7 +194,18 @@ void TerminalFrontend::ReadInput(std::int64_t now) {
   }
 }
 
-bool TerminalFrontend::Deliver(KeyRing& keys) {
+namespace {
+// The buttons down after a report, from those down before it.
+unsigned ButtonsAfter(unsigned before, const MouseReport& report) {
+  constexpr unsigned kBits[] = {kLeftButton, kMiddleButton, kRightButton};
+  if (report.button >= 3) return 0;  // a move with no button down
+  const unsigned bit = kBits[report.button];
+  if (report.motion) return before | bit;  // a drag: that button is down
+  return report.pressed ? before | bit : before & ~bit;
+}
+}  // namespace
+
+bool TerminalFrontend::Deliver(KeyRing& keys, MouseDriver& mouse) {
   bool delivered = false;
   while (auto input = decoder_.Next()) {
     if (auto* key = std::get_if<KeyWord>(&*input)) {
@@ -191,19 +217,23 @@ bool TerminalFrontend::Deliver(KeyRing& keys) {
       WriteAll(std::string(kKittyPush));
       kittyKeyboard_ = true;
       signals_->SetCrashRestore(RestoreBytes());
+    } else if (const auto* report = std::get_if<MouseReport>(&*input)) {
+      if (!mouseReporting_ || report->button >= 64) continue;  // late, or the wheel
+      mouseButtons_ = ButtonsAfter(mouseButtons_, *report);
+      mouse.Report(report->column, report->row, mouseButtons_);
+      delivered = true;
     }
-    // Mouse reports wait for a mouse consumer; until then they are not asked for.
   }
   return delivered;
 }
 
-void TerminalFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {
+void TerminalFrontend::Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) {
   std::int64_t deadline = NowMs() + std::max<std::int64_t>(timeout.count(), 0);
   for (;;) {
     HandleSignals();
     std::int64_t now = NowMs();
     if (decoder_.AwaitingMore() && now - lastInputMs_ >= kEscapeWaitMs) decoder_.Expire();
-    bool delivered = Deliver(keys);
+    bool delivered = Deliver(keys, mouse);
     RenderIfDue(now);
     if (delivered || now >= deadline) return;
 

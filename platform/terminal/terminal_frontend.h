@@ -31,7 +31,9 @@ class TerminalFrontend : public Frontend {
 
   void Present(const TextScreen& screen) override;
   // Throws ProgramExit{kUserBreakExitCode} on Ctrl+C or a break signal.
-  void Poll(KeyRing& keys, std::chrono::milliseconds timeout) override;
+  void Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) override;
+  bool HasMouse() const override { return hasMouse_; }
+  void SetMouseReporting(bool on) override;
   void Shutdown(const TextScreen& finalScreen) override;
   void ReleaseTerminal() override;
   void ReclaimTerminal() override;
@@ -46,13 +48,16 @@ class TerminalFrontend : public Frontend {
   void RenderIfDue(std::int64_t now);
   int NextWaitMs(std::int64_t now, std::int64_t deadline) const;
   void ReadInput(std::int64_t now);
-  bool Deliver(KeyRing& keys);
+  bool Deliver(KeyRing& keys, MouseDriver& mouse);
 
   termios saved_{};
   termios raw_{};
   bool active_ = false;
   bool released_ = false;
   bool kittyKeyboard_ = false;
+  bool hasMouse_ = false;
+  bool mouseReporting_ = false;
+  unsigned mouseButtons_ = 0;  // the buttons the reports say are down
   RendererOptions options_;
   ScreenRenderer renderer_;
   KeyDecoder decoder_;

@@ -55,6 +55,7 @@ TerminfoProfile LoadTerminfoProfile(const std::string& terminalType) {
   int colours = tigetnum(const_cast<char*>("colors"));
   if (colours > 0) profile.colours = colours;
   profile.cursorStyle = StringCapability("Ss") != nullptr;
+  profile.mouse = StringCapability("kmous") != nullptr;
   set_curterm(previous);
   del_curterm(loaded);
   return profile;

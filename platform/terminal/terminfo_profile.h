@@ -18,6 +18,7 @@ struct TerminfoProfile {
   KeyStrings keys;
   int colours = 8;
   bool cursorStyle = false;  // it can set the cursor's shape (DECSCUSR)
+  bool mouse = false;        // it reports the mouse (the entry names a mouse key string)
 };
 
 TerminfoProfile LoadTerminfoProfile(const std::string& terminalType);

@@ -61,11 +61,12 @@ TextScreen ScreenWith(std::string_view text) {
     TerminalFrontend frontend;
     frontend.Present(ScreenWith("HELLO"));
     KeyRing keys;
+    MouseDriver mouse;
     std::vector<KeyWord> got;
     try {
       auto end = SteadyClock::now() + 5s;
       while (SteadyClock::now() < end) {
-        frontend.Poll(keys, 100ms);
+        frontend.Poll(keys, mouse, 100ms);
         while (auto key = keys.Pop()) got.push_back(*key);
       }
       code = 2;  // no break came
