@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,24 @@ std::optional<std::string> ReadFile(const std::string& path) {
   data << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(data).str();
+}
+
+std::optional<std::string> ReadFile(const std::string& path, int& errorNumber) {
+  errorNumber = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    errorNumber = errno;
+    return std::nullopt;
+  }
+  std::string data;
+  char buffer[8192];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  if (failed) errorNumber = errno != 0 ? errno : EIO;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return data;
 }
 
 namespace {
@@ -36,6 +55,11 @@ bool AppendFile(const std::string& path, std::string_view data) {
 
 bool FileExists(const std::string& path) {
   return std::ifstream(path).good();
+}
+
+bool PathExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
 }
 
 bool RemoveFile(const std::string& path) {
