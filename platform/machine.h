@@ -77,16 +77,21 @@ class Machine {
   int mouseUsers_ = 0;
 };
 
-// A screen that reads the mouse holds one of these for as long as it does.
+// A screen that reads the mouse holds one of these for as long as it does; `use` false
+// (no mouse, say) makes it hold nothing.
 class MouseInUse {
  public:
-  explicit MouseInUse(Machine& pc) : pc_(pc) { pc_.BeginMouseUse(); }
-  ~MouseInUse() { pc_.EndMouseUse(); }
+  explicit MouseInUse(Machine& pc, bool use = true) : pc_(use ? &pc : nullptr) {
+    if (pc_ != nullptr) pc_->BeginMouseUse();
+  }
+  ~MouseInUse() {
+    if (pc_ != nullptr) pc_->EndMouseUse();
+  }
   MouseInUse(const MouseInUse&) = delete;
   MouseInUse& operator=(const MouseInUse&) = delete;
 
  private:
-  Machine& pc_;
+  Machine* pc_;
 };
 
 }  // namespace kv::platform

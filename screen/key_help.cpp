@@ -166,16 +166,18 @@ class KeyHelpViewer {
 // The mouse set up for the pages while they show, and the caller's ranges back after.
 class PagePointer {
  public:
-  PagePointer(platform::Machine& pc, MouseState* mouse) : pc_(pc), mouse_(mouse) {
-    if (mouse_ == nullptr || !mouse_->present) return;
+  PagePointer(platform::Machine& pc, MouseState* mouse)
+      : pc_(pc),
+        mouse_(mouse != nullptr && mouse->present ? mouse : nullptr),
+        use_(pc, mouse_ != nullptr) {
+    if (mouse_ == nullptr) return;
     saved_ = *mouse_;
-    use_.emplace(pc_);
     SetTextPointer(*mouse_, 0);
     SetMouseCellRange(pc_, *mouse_, 1, 1, kScreenColumns, kScreenRows);
     ShowPointer(*mouse_);
   }
   ~PagePointer() {
-    if (!use_) return;
+    if (mouse_ == nullptr) return;
     HidePointer(*mouse_);
     SetMouseRange(pc_, *mouse_, saved_.xMin, saved_.yMin, saved_.xMax, saved_.yMax);
     MoveMouse(pc_, *mouse_, saved_.x, saved_.y);
@@ -187,7 +189,7 @@ class PagePointer {
   platform::Machine& pc_;
   MouseState* mouse_;
   MouseState saved_;
-  std::optional<platform::MouseInUse> use_;
+  platform::MouseInUse use_;
 };
 }  // namespace
 

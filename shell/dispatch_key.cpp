@@ -5,6 +5,7 @@
 #include "engine/utc_clock.h"
 #include "screen/colors.h"
 #include "shell/main_screen.h"
+#include "shell/session_help.h"
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
 #include "skeds/sequence_dialog.h"
@@ -18,6 +19,9 @@ using engine::ClockField;
 
 // Minute corrections up to this many keep real-time behaviour.
 constexpr int kLiveMinuteLimit = 3;
+// Alt+H's key help page in text and in graphics mode.
+constexpr int kTextKeyPage = 1;
+constexpr int kGraphicsKeyPage = 7;
 
 platform::DateTime ToDateTime(const engine::UtcClock& t) {
   return {t.year, t.month, t.day, t.dayOfWeek, t.hour, t.minute, t.second, t.hundredths};
@@ -118,10 +122,13 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
     case scan::kAltA:
       session.sequence.alerts = !session.sequence.alerts;
       break;
-    case scan::kF5:
+    case scan::kF5: {
+      skeds::SequenceDialogHooks hooks;
+      hooks.help = SessionHelpHooks(pc, session).topic;
       skeds::SequenceSettingsDialog(pc, session.sequence, session.sequenceState,
-                                    session.config.band);
+                                    session.config.band, hooks);
       break;
+    }
     case scan::kF1:
       session.flags.station1Request = true;
       break;
@@ -132,7 +139,14 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
       session.flags.starRequest = true;
       break;
     case scan::kF9:
-      stations::ShowStation2Info(pc, session.station2, StationDialogSettings(session));
+      stations::ShowStation2Info(pc, session.station2, StationDialogSettings(pc, session));
+      break;
+    case scan::kShiftF1:
+      SessionHelpHooks(pc, session).ShowTopic(session.helpTopic);
+      break;
+    case scan::kAltH:
+      SessionHelpHooks(pc, session)
+          .ShowKeyPage(session.flags.graphicsMode ? kGraphicsKeyPage : kTextKeyPage);
       break;
     case scan::kAltX:
       session.flags.exitRequest = true;

@@ -5,6 +5,7 @@
 #include "engine/numeric.h"
 #include "engine/utc_clock.h"
 #include "platform/program_exit.h"
+#include "screen/mouse.h"
 #include "screen/video.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
@@ -67,6 +68,7 @@ int RunKvtrack(platform::Machine& pc, const std::vector<std::string>& args) {
   Session session;
   session.fFlag = args.size() > 1 && args[1] == "-F";
   screen::DetectVideo();
+  screen::MouseReset(pc, session.mouse);
   session.savedCursor = screen::SaveCursorShape(pc);
   screen::HideCursor(pc);
 

@@ -6,9 +6,11 @@
 #include "engine/sun_and_stars.h"
 #include "engine/world_data.h"
 #include "screen/colors.h"
+#include "screen/help_topics.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
+#include "shell/session_help.h"
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
 #include "shell/tracking_pass.h"
@@ -56,6 +58,8 @@ void ShowStation2Figures(platform::Machine& pc, Session& session, const PassFigu
     if (session.flags.bestPolarizationRequest) {
       stations::InputLineSetup entry;
       entry.cursor = session.savedCursor;
+      entry.mouse = &session.mouse;
+      entry.help = [&pc, &session] { SessionHelpHooks(pc, session).ShowTopic(session.helpTopic); };
       PolarityCalculationPrompt(pc, f.path.polarization.offset, entry);
       session.flags.bestPolarizationRequest = false;
     }
@@ -108,6 +112,8 @@ void WaitForKeyOrNextSecond(platform::Machine& pc) {
 }  // namespace
 
 bool RealtimePass(platform::Machine& pc, Session& session) {
+  session.helpTopic =
+      session.flags.graphicsMode ? screen::topic::kGraphicsRealtime : screen::topic::kTextRealtime;
   MatchBoxesToSelections(pc, session);
 
   session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);

@@ -9,6 +9,7 @@
 #include "engine/utc_clock.h"
 #include "platform/text_screen.h"
 #include "screen/morse.h"
+#include "screen/mouse.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
 #include "shell/main_screen.h"
@@ -62,6 +63,9 @@ struct Session {
   stations::TrackTarget target;
 
   screen::MorseTiming morse;
+  screen::MouseState mouse;
+  std::string helpTopic;  // what Shift+F1 opens on the tracking console
+  int lastKeyPage = 1;    // the key help page shown last
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};
   platform::CursorShape savedCursor;
   bool fFlag = false;  // "-F" on the command line

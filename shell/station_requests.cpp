@@ -1,5 +1,6 @@
 #include "shell/station_requests.h"
 
+#include "shell/session_help.h"
 #include "shell/terrestrial_box.h"
 #include "stations/station1_dialog.h"
 #include "stations/station2_dialog.h"
@@ -22,6 +23,8 @@ bool OpenTerrestrialBox(platform::Machine& pc, Session& session) {
   TerrestrialBoxHooks hooks;
   hooks.cursor = session.savedCursor;
   hooks.drawStarBox = StarBoxRedraw(pc, session);
+  hooks.help = SessionHelpHooks(pc, session).topic;
+  hooks.mouse = &session.mouse;
   return ShowTerrestrialBox(pc,
                             {session.station1.radians, session.station2.fix.radians,
                              session.station2.active, session.station2.fix.grid},
@@ -36,11 +39,13 @@ void RefreshTerrestrialBox(platform::Machine& pc, Session& session) {
 }
 }  // namespace
 
-stations::DialogSettings StationDialogSettings(const Session& session) {
+stations::DialogSettings StationDialogSettings(platform::Machine& pc, Session& session) {
   stations::DialogSettings settings;
   settings.audioAlertsOn = session.config.AudioAlertsOn();
   settings.morse = session.morse;
   settings.cursor = session.savedCursor;
+  settings.help = SessionHelpHooks(pc, session).topic;
+  settings.mouse = &session.mouse;
   return settings;
 }
 
@@ -49,19 +54,19 @@ void ServeStationRequests(platform::Machine& pc, Session& session) {
   if (flags.station1Request) {
     flags.station1Request = false;
     stations::SelectStation1(pc, session.station1, session.defaultStation1, session.directory,
-                             StationDialogSettings(session));
+                             StationDialogSettings(pc, session));
     RefreshTerrestrialBox(pc, session);
   }
   if (flags.station2Request) {
     flags.station2Request = false;
     stations::SelectStation2(pc, session.station2, session.directory,
-                             StationDialogSettings(session), flags.worldDataShown);
+                             StationDialogSettings(pc, session), flags.worldDataShown);
     RefreshTerrestrialBox(pc, session);
   }
   if (flags.starRequest) {
     flags.starRequest = false;
     if (!flags.terrestrialDisplay) {
-      stations::SelectTarget(pc, session.target, StationDialogSettings(session));
+      stations::SelectTarget(pc, session.target, StationDialogSettings(pc, session));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "screen/morse.h"
+#include "screen/mouse.h"
 #include "stations/input_line.h"
 
 namespace kv::stations {
@@ -19,6 +20,8 @@ struct DialogSettings {
   // Shift+F1: shows the help topic and restores the screen it covered. Without it the
   // key is ignored.
   std::function<void(std::string_view topic)> help;
+  // The program's mouse (a left click ends an entry); none: keys only.
+  screen::MouseState* mouse = nullptr;
 };
 
 // Sends a Morse word when the audio alerts are on.
