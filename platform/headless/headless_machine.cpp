@@ -2,12 +2,16 @@
 
 namespace kv::platform::headless {
 
-std::string HeadlessMachine::Text(int column, int row, int length) const {
+std::string ScreenText(const TextScreen& screen, int column, int row, int length) {
   std::string text;
   for (int c = column; c < column + length && c <= kScreenColumns; ++c) {
-    text += static_cast<char>(pc.screen.Char(c, row));
+    text += static_cast<char>(screen.Char(c, row));
   }
   return text;
+}
+
+std::string HeadlessMachine::Text(int column, int row, int length) const {
+  return ScreenText(pc.screen, column, row, length);
 }
 
 bool HeadlessMachine::ScreenContains(const std::string& text) const {

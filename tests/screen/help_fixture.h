@@ -27,9 +27,7 @@ struct HelpFixture : ::testing::Test {
   }
 
   static std::string Text(const platform::TextScreen& screen, int column, int row, int length) {
-    std::string text;
-    for (int c = column; c < column + length; ++c) text += static_cast<char>(screen.Char(c, row));
-    return text;
+    return platform::headless::ScreenText(screen, column, row, length);
   }
   static std::string Row(const platform::TextScreen& screen, int row) {
     return Text(screen, 1, row, platform::kScreenColumns);

@@ -325,9 +325,7 @@ class SessionHelpTest : public RealtimeLoopTest {
     return m.script.Presented();
   }
   static std::string Text(const platform::TextScreen& screen, int column, int row, int length) {
-    std::string text;
-    for (int c = column; c < column + length; ++c) text += static_cast<char>(screen.Char(c, row));
-    return text;
+    return platform::headless::ScreenText(screen, column, row, length);
   }
   testing::TempFolder folder;
 };
