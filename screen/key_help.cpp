@@ -148,6 +148,7 @@ class KeyHelpViewer {
     if (!lit_) return true;
     const std::string name = KeyHelpTopic(page_, RunText(pc_, *lit_, kScreenColumns));
     ShowTopicHelp(pc_, settings_, name);
+    if (settings_.mouse != nullptr) ForgetClicks(pc_, *settings_.mouse);
     const int column = column_;
     const int row = row_;
     if (!ShowPage()) return false;

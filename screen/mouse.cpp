@@ -43,6 +43,11 @@ bool TakeClick(MouseState& mouse) {
   return pending;
 }
 
+void ForgetClicks(platform::Machine& pc, MouseState& mouse) {
+  MousePoll(pc, mouse);
+  TakeClick(mouse);
+}
+
 bool PointerMoved(const MouseState& mouse) {
   return mouse.x != mouse.previousX || mouse.y != mouse.previousY;
 }

@@ -44,6 +44,10 @@ void MousePoll(platform::Machine& pc, MouseState& mouse);
 // Whether a click is pending; clears it. Its buttons and position stay readable.
 bool TakeClick(MouseState& mouse);
 
+// Polls and drops any click: what was clicked on another screen (a help screen shown
+// meanwhile, say) is no answer to this one.
+void ForgetClicks(platform::Machine& pc, MouseState& mouse);
+
 // Whether the pointer moved between the last two polls.
 bool PointerMoved(const MouseState& mouse);
 

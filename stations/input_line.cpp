@@ -73,9 +73,12 @@ class EntryKeys {
       : pc_(pc),
         mouse_(mouse != nullptr && mouse->present ? mouse : nullptr),
         use_(pc, mouse_ != nullptr) {
-    if (mouse_ == nullptr) return;
-    screen::MousePoll(pc_, *mouse_);
-    screen::TakeClick(*mouse_);  // a click from before the entry is not an answer to it
+    ForgetClicks();  // a click from before the entry is not an answer to it
+  }
+
+  // After a help screen: its clicks were not meant for the entry.
+  void ForgetClicks() {
+    if (mouse_ != nullptr) screen::ForgetClicks(pc_, *mouse_);
   }
 
   std::uint8_t Read() {
@@ -111,7 +114,10 @@ std::string ReadInputLine(platform::Machine& pc, char firstKey, const InputLineS
   for (;;) {
     const std::uint8_t key = keys.Read();
     if (key == 0) {
-      if (pc.ReadKey() == kShiftF1) OpenHelp(pc, setup);
+      if (pc.ReadKey() == kShiftF1) {
+        OpenHelp(pc, setup);
+        keys.ForgetClicks();
+      }
     } else if (key == kEsc) {
       screen::HideCursor(pc);
       return std::string(kQuitEntry);

@@ -201,6 +201,16 @@ TEST_F(KeyHelp, TheCursorFollowsTheMouseAndALeftClickOpensTheTopic) {
   EXPECT_EQ(Text(ShownWhenKeysRunOut([&] { Run(1); }), 1, 3, 4), "Big.");
   EXPECT_FALSE(m.script.MouseReporting()) << "reports end with the pages";
   EXPECT_EQ(mouse.xMax, 639);
+
+  // A click made while the topic showed is not taken for the page afterwards.
+  MouseReset(m.pc, mouse);
+  m.script.Mouse(3, 5);
+  m.script.Key(kEnter);
+  m.script.Click(3, 5);
+  m.script.Key(kEsc);
+  m.script.Mouse(3, 5);  // the pointer moves on, the page looks at the mouse again
+  const platform::TextScreen back = ShownWhenKeysRunOut([&] { Run(1); });
+  EXPECT_EQ(Text(back, 1, 5, 12), "..F6.....F1.");
 }
 
 }  // namespace

@@ -159,6 +159,17 @@ TEST_F(EntryLine, WithAMouseALeftClickEndsTheEntryAsEnterDoes) {
   h.script.Click(40, 20);
   EXPECT_EQ(ReadInputLine(h.pc, ' ', setup), "K1X");
   EXPECT_FALSE(h.script.MouseReporting()) << "reports on only while the entry waits";
+  // A click on the help screen is not the entry's Enter.
+  setup.help = [&] {
+    h.pc.WaitForInput(100);
+    h.pc.WaitForInput(100);
+  };
+  h.script.Type("A");
+  h.script.ExtendedKey(kShiftF1);
+  h.script.Click(5, 5);
+  h.script.Type("B\r");
+  EXPECT_EQ(ReadInputLine(h.pc, ' ', setup), "AB");
+  setup.help = nullptr;
   // Without a mouse the same clicks go unseen.
   screen::MouseState none;
   setup.mouse = &none;
