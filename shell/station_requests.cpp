@@ -1,6 +1,5 @@
 #include "shell/station_requests.h"
 
-#include "shell/session_help.h"
 #include "shell/terrestrial_box.h"
 #include "stations/station1_dialog.h"
 #include "stations/station2_dialog.h"
@@ -23,7 +22,7 @@ bool OpenTerrestrialBox(platform::Machine& pc, Session& session) {
   TerrestrialBoxHooks hooks;
   hooks.cursor = session.savedCursor;
   hooks.drawStarBox = StarBoxRedraw(pc, session);
-  hooks.help = SessionHelpHooks(pc, session).topic;
+  hooks.help = session.help.topic;
   hooks.mouse = &session.mouse;
   return ShowTerrestrialBox(pc,
                             {session.station1.radians, session.station2.fix.radians,
@@ -39,12 +38,12 @@ void RefreshTerrestrialBox(platform::Machine& pc, Session& session) {
 }
 }  // namespace
 
-stations::DialogSettings StationDialogSettings(platform::Machine& pc, Session& session) {
+stations::DialogSettings StationDialogSettings(Session& session) {
   stations::DialogSettings settings;
   settings.audioAlertsOn = session.config.AudioAlertsOn();
   settings.morse = session.morse;
   settings.cursor = session.savedCursor;
-  settings.help = SessionHelpHooks(pc, session).topic;
+  settings.help = session.help.topic;
   settings.mouse = &session.mouse;
   return settings;
 }
@@ -54,19 +53,19 @@ void ServeStationRequests(platform::Machine& pc, Session& session) {
   if (flags.station1Request) {
     flags.station1Request = false;
     stations::SelectStation1(pc, session.station1, session.defaultStation1, session.directory,
-                             StationDialogSettings(pc, session));
+                             StationDialogSettings(session));
     RefreshTerrestrialBox(pc, session);
   }
   if (flags.station2Request) {
     flags.station2Request = false;
     stations::SelectStation2(pc, session.station2, session.directory,
-                             StationDialogSettings(pc, session), flags.worldDataShown);
+                             StationDialogSettings(session), flags.worldDataShown);
     RefreshTerrestrialBox(pc, session);
   }
   if (flags.starRequest) {
     flags.starRequest = false;
     if (!flags.terrestrialDisplay) {
-      stations::SelectTarget(pc, session.target, StationDialogSettings(pc, session));
+      stations::SelectTarget(pc, session.target, StationDialogSettings(session));
     }
   }
 }

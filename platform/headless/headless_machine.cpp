@@ -14,6 +14,10 @@ std::string HeadlessMachine::Text(int column, int row, int length) const {
   return ScreenText(pc.screen, column, row, length);
 }
 
+std::string HeadlessMachine::Shown(int column, int row, int length) const {
+  return ScreenText(script.Presented(), column, row, length);
+}
+
 bool HeadlessMachine::ScreenContains(const std::string& text) const {
   for (int row = 1; row <= kScreenRows; ++row) {
     if (Row(row).find(text) != std::string::npos) return true;
