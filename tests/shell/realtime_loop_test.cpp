@@ -341,7 +341,7 @@ TEST_F(SessionHelpTest, DialogsOpenTheirOwnTopics) {
   for (const Case& c :
        {Case{scan::kF1, "F1 * "}, Case{scan::kF2, "F2 * "}, Case{scan::kF3, "F3 * "},
         Case{scan::kF5, "F5 * "}, Case{scan::kF9, "F9 (Realtime Tracking) * "},
-        Case{scan::kAltT, "ALT+T * "}}) {
+        Case{scan::kAltT, "ALT+T * "}, Case{scan::kF8, "F8 * "}, Case{scan::kF10, "F10 * "}}) {
     m.pc.FlushKeys();
     const auto shown = HelpShownAfter([&] {
       m.pc.StuffKey(0, c.key);
