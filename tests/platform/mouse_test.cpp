@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +8,7 @@
 #include "platform/headless/headless_machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/terminal/terminal_frontend.h"
+#include "tests/platform/pty_run.h"
 
 namespace kv::platform {
 namespace {
@@ -104,38 +102,17 @@ TextScreen MarkedScreen(char mark) {
 }
 
 TEST(TerminalMouse, ClicksArriveWhileReportsAreOnAndReportsEndWithTheLoan) {
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
-  int master = -1;
-  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
-  if (child == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    RunMouseChild();
-  }
-  ASSERT_GT(child, 0);
-  std::string output;
   bool clicked = false;
-  const auto end = std::chrono::steady_clock::now() + 8s;
-  while (std::chrono::steady_clock::now() < end) {
-    pollfd fd{master, POLLIN, 0};
-    if (poll(&fd, 1, 20) > 0) {
-      char buffer[4096];
-      const ssize_t n = read(master, buffer, sizeof buffer);
-      if (n <= 0) break;
-      output.append(buffer, static_cast<std::size_t>(n));
-    }
-    if (!clicked && output.find("MMMMM") != std::string::npos) {
-      const std::string click = "\x1b[<35;3;3M\x1b[<0;10;5M\x1b[<0;10;5m";  // move, press, release
-      ASSERT_EQ(write(master, click.data(), click.size()), static_cast<ssize_t>(click.size()));
-      clicked = true;
-    }
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(master);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ::testing::PrintToString(output);
+  const test::PtyRun run =
+      test::RunOnPseudoTerminal(RunMouseChild, [&](int master, const std::string& output) {
+        if (clicked || output.find("MMMMM") == std::string::npos) return;
+        const std::string click =
+            "\x1b[<35;3;3M\x1b[<0;10;5M\x1b[<0;10;5m";  // move, press, release
+        clicked = write(master, click.data(), click.size()) == static_cast<ssize_t>(click.size());
+      });
+  const std::string& output = run.output;
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(output);
   // On at the start, off for the loan, on again after it, off when no longer wanted.
   const std::string on = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
   const std::string off = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";

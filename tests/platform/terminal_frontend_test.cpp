@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/program_exit.h"
+#include "tests/platform/pty_run.h"
 
 namespace kv::platform {
 namespace {
@@ -188,31 +189,9 @@ TEST(TerminalFrontendTest, TermSignalBreaksAndRestores) {
 }
 
 TEST(TerminalFrontendTest, LendsTheTerminalWithTheScreenAndTakesItBackSane) {
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
-  int master = -1;
-  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
-  if (child == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    RunLendingChild();
-  }
-  ASSERT_GT(child, 0);
-  std::string output;
-  const auto end = SteadyClock::now() + 8s;
-  while (SteadyClock::now() < end) {
-    pollfd fd{master, POLLIN, 0};
-    if (poll(&fd, 1, 20) <= 0) continue;
-    char buffer[4096];
-    const ssize_t n = read(master, buffer, sizeof buffer);
-    if (n <= 0) break;
-    output.append(buffer, static_cast<std::size_t>(n));
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(master);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ::testing::PrintToString(output);
+  const test::PtyRun run = test::RunOnPseudoTerminal(RunLendingChild);
+  const std::string& output = run.output;
+  EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(output);
   // Lent: the normal screen, cleared, shows the screen as it stood.
   const auto left = output.find("\x1b[?1049l");
   ASSERT_NE(left, std::string::npos);
