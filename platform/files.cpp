@@ -7,23 +7,39 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace kv::platform {
 
 std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+  int ignored = 0;
+  return ReadFile(path, ignored, maxBytes);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, int& errorNumber,
+                                    std::size_t maxBytes) {
+  errorNumber = 0;
   // Without O_NONBLOCK a pipe with no writer would keep the open waiting.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    errorNumber = errno;
+    return std::nullopt;
+  }
   struct stat info {};
   std::optional<std::string> data;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0) {
+    errorNumber = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    errorNumber = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+  } else {
     data.emplace();
     std::array<char, 65536> chunk;
     for (;;) {
       const ssize_t n = read(fd, chunk.data(), chunk.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 || data->size() + static_cast<std::size_t>(n) > maxBytes) {
+        errorNumber = n < 0 ? errno : EFBIG;
         data.reset();
         break;
       }
@@ -55,6 +71,11 @@ bool AppendFile(const std::string& path, std::string_view data) {
 
 bool FileExists(const std::string& path) {
   return std::ifstream(path).good();
+}
+
+bool PathExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
 }
 
 bool RemoveFile(const std::string& path) {

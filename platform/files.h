@@ -15,9 +15,15 @@ namespace kv::platform {
 // `maxBytes`.
 inline constexpr std::size_t kNoSizeLimit = static_cast<std::size_t>(-1);
 std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes = kNoSizeLimit);
+// The same, telling why a file could not be read: the system's error number (errno; EISDIR
+// for a folder, ENODEV for anything else that is no regular file, EFBIG when too large).
+std::optional<std::string> ReadFile(const std::string& path, int& errorNumber,
+                                    std::size_t maxBytes = kNoSizeLimit);
 bool WriteFile(const std::string& path, std::string_view data);
 bool AppendFile(const std::string& path, std::string_view data);
 bool FileExists(const std::string& path);
+// Whether anything stands at the path, readable or not.
+bool PathExists(const std::string& path);
 // Deletes a file; a file that is not there counts as deleted.
 bool RemoveFile(const std::string& path);
 

@@ -20,7 +20,7 @@ void Machine::Show() {
 bool Machine::KeyPressed() {
   if (pendingScan_ >= 0) return true;
   Show();
-  frontend_.Poll(keys_, std::chrono::milliseconds{0});
+  frontend_.Poll(keys_, mouse, std::chrono::milliseconds{0});
   return !keys_.Empty();
 }
 
@@ -32,7 +32,7 @@ std::uint8_t Machine::ReadKey() {
   }
   while (keys_.Empty()) {
     Show();
-    frontend_.Poll(keys_, kKeyWaitSlice);
+    frontend_.Poll(keys_, mouse, kKeyWaitSlice);
   }
   KeyWord key = *keys_.Pop();
   if (key.ch == 0) pendingScan_ = key.scan;
@@ -44,7 +44,7 @@ bool Machine::StuffKey(std::uint8_t ch, std::uint8_t scanCode) {
 }
 
 void Machine::FlushKeys() {
-  frontend_.Poll(keys_, std::chrono::milliseconds{0});
+  frontend_.Poll(keys_, mouse, std::chrono::milliseconds{0});
   frontend_.DiscardTypedKeys();
   keys_.Clear();
   pendingScan_ = -1;
@@ -53,7 +53,15 @@ void Machine::FlushKeys() {
 void Machine::WaitForInput(int ms) {
   if (pendingScan_ >= 0) return;
   Show();
-  frontend_.Poll(keys_, std::chrono::milliseconds{ms});
+  frontend_.Poll(keys_, mouse, std::chrono::milliseconds{ms});
+}
+
+void Machine::BeginMouseUse() {
+  if (mouseUsers_++ == 0) frontend_.SetMouseReporting(true);
+}
+
+void Machine::EndMouseUse() {
+  if (mouseUsers_ > 0 && --mouseUsers_ == 0) frontend_.SetMouseReporting(false);
 }
 
 void Machine::Delay(int ms) {

@@ -22,6 +22,9 @@ using engine::ClockField;
 
 // Minute corrections up to this many keep real-time behaviour.
 constexpr int kLiveMinuteLimit = 3;
+// Alt+H's key help page in text and in graphics mode.
+constexpr int kTextKeyPage = 1;
+constexpr int kGraphicsKeyPage = 7;
 
 platform::DateTime ToDateTime(const engine::UtcClock& t) {
   return {t.year, t.month, t.day, t.dayOfWeek, t.hour, t.minute, t.second, t.hundredths};
@@ -130,6 +133,7 @@ bool RunProgramKeyFor(platform::Machine& pc, Session& session, std::uint8_t key)
 // F5: the settings in text, or on the graphics screen's message lines.
 void SequenceDialog(platform::Machine& pc, Session& session) {
   skeds::SequenceDialogHooks hooks;
+  hooks.help = session.help.topic;
   if (session.flags.graphicsMode) {
     hooks.graphicsDraw = [&pc, &session](const skeds::SequenceSettings& settings) {
       graphics::ShowMessageLines(pc.graphics, session.graphicsDisplay,
@@ -187,12 +191,14 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
     case scan::kAltA:
       session.sequence.alerts = !session.sequence.alerts;
       break;
-    case scan::kF5:
+    case scan::kF5: {
       SequenceDialog(pc, session);
       break;
-    case scan::kF7:
+    }
+    case scan::kF7: {
       ToggleGraphics(pc, session);
       break;
+    }
     case scan::kF1:
       session.flags.station1Request = true;
       break;
@@ -208,6 +214,12 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
       stations::ShowStation2Info(pc, session.station2, settings);
       break;
     }
+    case scan::kShiftF1:
+      session.help.ShowTopic(session.helpTopic);
+      break;
+    case scan::kAltH:
+      session.help.ShowKeyPage(session.flags.graphicsMode ? kGraphicsKeyPage : kTextKeyPage);
+      break;
     case scan::kAltX:
       if (session.flags.graphicsMode) LeaveGraphics(pc, session);
       session.flags.exitRequest = true;

@@ -6,6 +6,7 @@
 #include "engine/sun_and_stars.h"
 #include "engine/world_data.h"
 #include "screen/colors.h"
+#include "screen/help_topics.h"
 #include "shell/dialog_requests.h"
 #include "shell/dispatch_key.h"
 #include "shell/graphics_console.h"
@@ -61,6 +62,8 @@ void ShowStation2Figures(platform::Machine& pc, Session& session, const PassFigu
     if (session.flags.bestPolarizationRequest) {
       stations::InputLineSetup entry;
       entry.cursor = session.savedCursor;
+      entry.mouse = &session.mouse;
+      entry.help = [&session] { session.help.ShowTopic(session.helpTopic); };
       PolarityCalculationPrompt(pc, f.path.polarization.offset, entry);
       session.flags.bestPolarizationRequest = false;
     }
@@ -113,6 +116,8 @@ void WaitForKeyOrNextSecond(platform::Machine& pc) {
 }  // namespace
 
 bool RealtimePass(platform::Machine& pc, Session& session) {
+  session.helpTopic =
+      session.flags.graphicsMode ? screen::topic::kGraphicsRealtime : screen::topic::kTextRealtime;
   const bool graphicsMode = session.flags.graphicsMode;
   if (!graphicsMode) MatchBoxesToSelections(pc, session);
 

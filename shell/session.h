@@ -7,12 +7,13 @@
 #include "engine/real.h"
 #include "engine/station_position.h"
 #include "engine/utc_clock.h"
-#include "platform/program_start.h"
 #include "graphics/graphics_display.h"
 #include "graphics/graphics_screen_save.h"
+#include "platform/program_start.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
 #include "screen/morse.h"
+#include "screen/mouse.h"
 #include "screen/printer_page.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
@@ -85,6 +86,9 @@ struct Session {
 
   screen::MorseTiming morse;
   screen::PrinterPage printerPage;  // lines on the printer's page, for every printout
+  screen::MouseState mouse;
+  std::string helpTopic;  // what Shift+F1 opens on the tracking console
+  int lastKeyPage = 1;    // the key help page shown last
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};
   platform::CursorShape savedCursor;
   bool fFlag = false;  // "-F" on the command line
@@ -92,7 +96,7 @@ struct Session {
 
   // Where programs started by name are found: kvtrack's own folder and the PATH.
   platform::ProgramPlaces programPlaces;
-  // Shift+F1 and Alt+H of every screen; the help system fills them in.
+  // Shift+F1 and Alt+H of every screen, filled at start-up (SessionHelpHooks).
   screen::HelpHooks help;
 };
 

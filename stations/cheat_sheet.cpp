@@ -8,6 +8,7 @@
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
+#include "screen/help_topics.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 #include "stations/cheat_sheet_list.h"
@@ -191,7 +192,7 @@ void CheatSheet(platform::Machine& pc, StationDirectory& directory, std::string_
         view.SelectPrevious();
         break;
       case platform::scan::kShiftF1:
-        OpenHelp(pc, settings, "CHEAT-SHEET");
+        OpenHelp(pc, settings, screen::topic::kCheatSheet);
         break;
       default:
         break;

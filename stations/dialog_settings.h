@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "screen/morse.h"
+#include "screen/mouse.h"
 #include "stations/input_line.h"
 
 namespace kv::stations {
@@ -25,6 +26,8 @@ struct DialogSettings {
   // what stands there, four empty lines release the area). A dialog with a graphics
   // variant runs it while this is set, its text variant otherwise.
   std::function<void(const std::array<std::string, 4>&)> messageLines;
+  // The program's mouse (a left click ends an entry); none: keys only.
+  screen::MouseState* mouse = nullptr;
 };
 
 // Sends a Morse word when the audio alerts are on.

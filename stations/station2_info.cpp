@@ -8,6 +8,7 @@
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
+#include "screen/help_topics.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr platform::WindowRect kInfoBox{48, 1, 80, 12};
 constexpr int kValueColumn = 18;
 constexpr int kRevisionRow = 8;
-constexpr std::string_view kHelpTopic = "F9 (Realtime Tracking)";
+constexpr std::string_view kHelpTopic = screen::topic::kStation2Info;
 
 void OpenBox(platform::Machine& pc, std::string_view title) {
   pc.console.Window(kInfoBox.left, kInfoBox.top, kInfoBox.right, kInfoBox.bottom);

@@ -2,22 +2,20 @@
 
 namespace kv::platform::headless {
 
-namespace {
-std::string CellsOf(const TextScreen& screen, int column, int row, int length) {
+std::string ScreenText(const TextScreen& screen, int column, int row, int length) {
   std::string text;
   for (int c = column; c < column + length && c <= kScreenColumns; ++c) {
     text += static_cast<char>(screen.Char(c, row));
   }
   return text;
 }
-}  // namespace
 
 std::string HeadlessMachine::Text(int column, int row, int length) const {
-  return CellsOf(pc.screen, column, row, length);
+  return ScreenText(pc.screen, column, row, length);
 }
 
 std::string HeadlessMachine::Shown(int column, int row, int length) const {
-  return CellsOf(script.Presented(), column, row, length);
+  return ScreenText(script.Presented(), column, row, length);
 }
 
 bool HeadlessMachine::ScreenContains(const std::string& text) const {

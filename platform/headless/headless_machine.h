@@ -10,6 +10,10 @@
 
 namespace kv::platform::headless {
 
+// The characters of `length` cells of a screen from a column (1-based), as a test reads
+// what was shown.
+std::string ScreenText(const TextScreen& screen, int column, int row, int length);
+
 // A whole scripted PC for tests: fixed clock, key script, recorded tones and printout.
 struct HeadlessMachine {
   explicit HeadlessMachine(const DateTime& start = {}) : clock(start) {}

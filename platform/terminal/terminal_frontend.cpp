@@ -29,6 +29,10 @@ constexpr std::string_view kKittyQuery = "\x1b[?u";
 constexpr std::string_view kKittyPush = "\x1b[>1u";
 constexpr std::uint8_t kCtrlC = 3;
 constexpr std::uint8_t kCtrlZ = 26;
+// Mouse reports of presses, releases, drags and plain moves, in the SGR form (cells as
+// decimal numbers, so any screen size works). Switched off in the reverse order.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 // What another program may have left switched on or changed: colours, the character set,
 // the scrolling region, application cursor keys and keypad, mouse and focus reports,
 // bracketed paste. Put back before our own modes are set again.
@@ -86,6 +90,8 @@ TerminalFrontend::TerminalFrontend(const std::string& programName) {
   basicSet_ = !profile.known;
   for (const auto& [bytes, key] : profile.keys) decoder_.AddKeyString(bytes, key);
   decoder_.SetF11F12AreShiftF1F2(terminalType.starts_with("linux"));
+  // The Linux console reports the mouse only through gpm and in the old byte form.
+  hasMouse_ = profile.mouse && !terminalType.starts_with("linux");
   options_.brightViaBold = basicSet_ || profile.colours < 16;
   options_.cursorStyle = profile.cursorStyle;
   renderer_ = ScreenRenderer(options_);
@@ -111,6 +117,7 @@ std::string TerminalFrontend::StartBytes() const {
 void TerminalFrontend::EnterRawMode() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw_);
   WriteAll(StartBytes());
+  if (mouseReporting_) WriteAll(std::string(kMouseOn));
   CheckSize();  // the whole screen is repainted at the next frame
 }
 
@@ -162,8 +169,16 @@ TerminalFrontend::~TerminalFrontend() {
   Restore();
 }
 
+void TerminalFrontend::SetMouseReporting(bool on) {
+  if (!hasMouse_ || on == mouseReporting_) return;
+  mouseReporting_ = on;
+  mouseButtons_ = 0;
+  if (active_ && !released_) WriteAll(std::string(on ? kMouseOn : kMouseOff));
+}
+
 std::string TerminalFrontend::RestoreBytes() const {
-  std::string bytes = "\x1b[0m";
+  // Mouse reports off whether or not they are on: a crash may come at any moment.
+  std::string bytes = "\x1b[0m" + std::string(kMouseOff);
   if (kittyKeyboard_) bytes += "\x1b[<u";
   if (options_.cursorStyle) bytes += "\x1b[0 q";
   bytes += "\x1b[?2004l\x1b[?25h\x1b[?7h\x1b[?1049l";
@@ -342,9 +357,21 @@ void TerminalFrontend::ReadInput(std::int64_t now) {
   }
 }
 
+namespace {
+// The buttons down after a report, from those down before it.
+unsigned ButtonsAfter(unsigned before, const MouseReport& report) {
+  constexpr unsigned kBits[] = {kLeftButton, kMiddleButton, kRightButton};
+  if (report.button >= 3) return 0;  // a move with no button down
+  const unsigned bit = kBits[report.button];
+  if (report.motion) return before | bit;  // a drag: that button is down
+  return report.pressed ? before | bit : before & ~bit;
+}
+}  // namespace
+
 // Keys go through the backlog into the ring, and wait there while the terminal is too
 // small to show what they would do. Ctrl+C and Ctrl+Z act at once.
-bool TerminalFrontend::Deliver(KeyRing& keys) {
+bool TerminalFrontend::Deliver(KeyRing& keys, MouseDriver& mouse) {
+  bool mouseReported = false;
   while (auto input = decoder_.Next()) {
     if (auto* key = std::get_if<KeyWord>(&*input)) {
       if (key->ch == kCtrlC) throw ProgramExit{kUserBreakExitCode, {}};  // the user break
@@ -358,19 +385,24 @@ bool TerminalFrontend::Deliver(KeyRing& keys) {
       WriteAll(std::string(kKittyPush));
       kittyKeyboard_ = true;
       signals_->SetCrashRestore(RestoreBytes());
+    } else if (const auto* report = std::get_if<MouseReport>(&*input)) {
+      if (!mouseReporting_ || report->button >= 64) continue;  // late, or the wheel
+      mouseButtons_ = ButtonsAfter(mouseButtons_, *report);
+      mouse.Report(report->column, report->row, mouseButtons_);
+      mouseReported = true;
     }
-    // Mouse reports wait for a mouse consumer; until then they are not asked for.
   }
-  return !tooSmall_ && backlog_.FeedInto(keys);
+  const bool keysIn = !tooSmall_ && backlog_.FeedInto(keys);
+  return keysIn || mouseReported;
 }
 
-void TerminalFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {
+void TerminalFrontend::Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) {
   std::int64_t deadline = NowMs() + std::max<std::int64_t>(timeout.count(), 0);
   for (;;) {
     HandleSignals();
     std::int64_t now = NowMs();
     if (decoder_.AwaitingMore() && now - lastInputMs_ >= kEscapeWaitMs) decoder_.Expire();
-    bool delivered = Deliver(keys);
+    bool delivered = Deliver(keys, mouse);
     RenderIfDue(now);
     if (delivered || now >= deadline) return;
 

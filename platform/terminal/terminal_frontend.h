@@ -43,8 +43,10 @@ class TerminalFrontend : public Frontend {
   void PresentGraphics(const graphics::GraphicsDriver& screen) override;
   // Throws ProgramExit{kUserBreakExitCode} on Ctrl+C or a break signal. Ctrl+Z stops
   // the program as in a shell. Keys wait while the terminal is too small.
-  void Poll(KeyRing& keys, std::chrono::milliseconds timeout) override;
+  void Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) override;
   void DiscardTypedKeys() override { backlog_.Clear(); }
+  bool HasMouse() const override { return hasMouse_; }
+  void SetMouseReporting(bool on) override;
   void Shutdown(const TextScreen& finalScreen) override;
   void ReleaseTerminal() override;
   void ReclaimTerminal() override;
@@ -63,7 +65,7 @@ class TerminalFrontend : public Frontend {
   void RenderIfDue(std::int64_t now);
   int NextWaitMs(std::int64_t now, std::int64_t deadline) const;
   void ReadInput(std::int64_t now);
-  bool Deliver(KeyRing& keys);
+  bool Deliver(KeyRing& keys, MouseDriver& mouse);
   void ShowPictures();
   void ShowText();
   PictureMode AskPictureMode();
@@ -75,6 +77,9 @@ class TerminalFrontend : public Frontend {
   bool released_ = false;
   bool kittyKeyboard_ = false;
   bool basicSet_ = false;  // the terminal type is unknown: basic sequences only
+  bool hasMouse_ = false;
+  bool mouseReporting_ = false;
+  unsigned mouseButtons_ = 0;  // the buttons the reports say are down
   RendererOptions options_;
   ScreenRenderer renderer_;
   KeyDecoder decoder_;

@@ -63,6 +63,7 @@ TerminfoProfile LoadTerminfoProfile(const std::string& terminalType) {
   profile.cursorAddressing = StringCapability("cup") != nullptr &&
                              tigetflag(const_cast<char*>("gn")) <= 0 &&
                              tigetflag(const_cast<char*>("hc")) <= 0;
+  profile.mouse = StringCapability("kmous") != nullptr;
   set_curterm(previous);
   del_curterm(loaded);
   return profile;

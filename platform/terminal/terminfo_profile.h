@@ -20,6 +20,7 @@ struct TerminfoProfile {
   bool cursorStyle = false;  // it can set the cursor's shape (DECSCUSR)
   // It can put the cursor at a row and column (a generic or printing terminal cannot).
   bool cursorAddressing = false;
+  bool mouse = false;  // it reports the mouse (the entry names a mouse key string)
 };
 
 // What terminfo knows of the type; `known` is false when it has no entry for it or only

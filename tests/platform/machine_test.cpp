@@ -58,7 +58,9 @@ TEST(Machine, KeyPressedDoesNotConsumeKeysStillToBeTyped) {
 class BurstFrontend : public Frontend {
  public:
   void Present(const TextScreen&) override {}
-  void Poll(KeyRing& keys, std::chrono::milliseconds) override { backlog.FeedInto(keys); }
+  void Poll(KeyRing& keys, MouseDriver&, std::chrono::milliseconds) override {
+    backlog.FeedInto(keys);
+  }
   void DiscardTypedKeys() override { backlog.Clear(); }
   void Shutdown(const TextScreen&) override {}
   KeyBacklog backlog;

@@ -56,11 +56,12 @@ int ExpectKeysThenBreak() {
   TerminalFrontend frontend;
   frontend.Present(ScreenWith("HELLO"));
   KeyRing keys;
+  MouseDriver mouse;
   std::vector<KeyWord> got;
   try {
     auto end = SteadyClock::now() + 5s;
     while (SteadyClock::now() < end) {
-      frontend.Poll(keys, 100ms);
+      frontend.Poll(keys, mouse, 100ms);
       while (auto key = keys.Pop()) got.push_back(*key);
     }
     code = 2;  // no break came
@@ -124,10 +125,11 @@ int ExpectTyped(const std::string& expected) {
   TerminalFrontend frontend;
   frontend.Present(ScreenWith("READY"));
   KeyRing keys;
+  MouseDriver mouse;
   std::string got;
   const auto end = SteadyClock::now() + 5s;
   while (got.size() < expected.size() && SteadyClock::now() < end) {
-    frontend.Poll(keys, keys.Empty() ? 50ms : 0ms);  // as the machine asks for keys
+    frontend.Poll(keys, mouse, keys.Empty() ? 50ms : 0ms);  // as the machine asks for keys
     if (auto key = keys.Pop()) got += static_cast<char>(key->ch);
   }
   frontend.Shutdown(ScreenWith(got));
@@ -172,10 +174,11 @@ int ExpectKeyOnlyAtFullSize() {
   TerminalFrontend frontend;
   frontend.Present(ScreenWith("SMALL"));
   KeyRing keys;
+  MouseDriver mouse;
   const auto end = SteadyClock::now() + 5s;
   try {
     while (SteadyClock::now() < end) {
-      frontend.Poll(keys, 50ms);
+      frontend.Poll(keys, mouse, 50ms);
       if (auto key = keys.Pop()) {
         winsize size{};
         ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
@@ -244,7 +247,8 @@ TEST_P(TerminalType, IsRefusedOrDrivenWithWhatItKnows) {
           TerminalFrontend frontend;
           frontend.Present(ScreenWith("RUNNING"));
           KeyRing keys;
-          frontend.Poll(keys, 200ms);
+          MouseDriver mouse;
+          frontend.Poll(keys, mouse, 200ms);
           frontend.Shutdown(ScreenWith("BYE"));
           return 0;
         } catch (const std::runtime_error& e) {
@@ -298,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(TerminalFrontendTest, TerminalType,
     const bool rawAgain = (mode.c_lflag & (ICANON | ECHO | ISIG)) == 0;
     frontend.Present(ScreenWith("BACK"));
     KeyRing keys;
-    frontend.Poll(keys, 100ms);
+    MouseDriver mouse;
+    frontend.Poll(keys, mouse, 100ms);
     frontend.Shutdown(ScreenWith("BYE"));
     code = cookedWhileLent && rawAgain ? 0 : 5;
   } catch (...) {

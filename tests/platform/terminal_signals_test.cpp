@@ -30,10 +30,11 @@ int ShowHelloUntilBreak() {
   TerminalFrontend frontend;
   frontend.Present(ScreenWith("HELLO"));
   KeyRing keys;
+  MouseDriver mouse;
   const auto end = std::chrono::steady_clock::now() + 5s;
   try {
     while (std::chrono::steady_clock::now() < end) {
-      frontend.Poll(keys, 100ms);
+      frontend.Poll(keys, mouse, 100ms);
       keys.Clear();
     }
   } catch (const ProgramExit&) {

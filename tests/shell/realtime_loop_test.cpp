@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/headless/headless_machine.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
+#include "shell/session_help.h"
 #include "shell/system_clock_reading.h"
 #include "tests/shell/console_fixture.h"
 #include "tests/shell/session_fixture.h"
@@ -342,6 +344,67 @@ TEST_F(RealtimeLoopTest, LoopFollowsTheClockAndEndsOnAltX) {
   // One pass per event: four waits, five passes; each pass shows the screen a bounded
   // number of times, so the loop does not spin between events.
   EXPECT_LE(m.script.PresentCount(), 20);
+}
+
+// Help screens as the session opens them: the shipped help files lie beside the test
+// program, where kvtrack looks when the station folder has none.
+class SessionHelpTest : public RealtimeLoopTest {
+ protected:
+  SessionHelpTest() { session.help = SessionHelpHooks(m.pc, session); }
+  // The screen while the help waits for the operator's next key.
+  platform::TextScreen HelpShownAfter(const std::function<void()>& keys) {
+    keys();
+    EXPECT_THROW(Pass(), platform::headless::ScriptExhausted);
+    return m.script.Presented();
+  }
+  static std::string Text(const platform::TextScreen& screen, int column, int row, int length) {
+    return platform::headless::ScreenText(screen, column, row, length);
+  }
+  testing::TempFolder folder;
+};
+
+TEST_F(SessionHelpTest, ShiftF1OnTheConsoleOpensItsTopicAndAltHKeyPageOne) {
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  const auto topic = HelpShownAfter([&] { m.pc.StuffKey(0, scan::kShiftF1); });
+  EXPECT_EQ(Text(topic, 1, 2, 29), "Text Realtime Tracking Mode *");
+  const auto page = HelpShownAfter([&] { m.pc.StuffKey(0, scan::kAltH); });
+  EXPECT_EQ(Text(page, 18, 1, 13), "Page 1 of 7: ");
+  EXPECT_EQ(page.Attr(3, 5), 0x0F);  // a key name
+}
+
+TEST_F(SessionHelpTest, DialogsOpenTheirOwnTopics) {
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  struct Case {
+    std::uint8_t key;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{scan::kF1, "F1 * "}, Case{scan::kF2, "F2 * "}, Case{scan::kF3, "F3 * "},
+        Case{scan::kF5, "F5 * "}, Case{scan::kF9, "F9 (Realtime Tracking) * "},
+        Case{scan::kAltT, "ALT+T * "}, Case{scan::kF8, "F8 * "}, Case{scan::kF10, "F10 * "}}) {
+    m.pc.FlushKeys();
+    const auto shown = HelpShownAfter([&] {
+      m.pc.StuffKey(0, c.key);
+      m.script.ExtendedKey(scan::kShiftF1);
+    });
+    const std::string title = c.title;
+    EXPECT_EQ(Text(shown, 1, 2, static_cast<int>(title.size())), title);
+    // The dialog was left in the middle: start the next one from a clean console.
+    session.flags = SessionFlags{};
+    session.station2.active = false;
+    DrawMainScreen(m.pc, session.station1.call, session.station1.grid);
+  }
+}
+
+TEST_F(SessionHelpTest, AHelpFileInTheStationFolderComesFirst) {
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  folder.Write("KV3_HELP.HLP",
+               "##\r\nText Realtime Tracking Mode * ours\r\nOur own words.\r\n##\r\n");
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  const auto topic = HelpShownAfter([&] { m.pc.StuffKey(0, scan::kShiftF1); });
+  EXPECT_EQ(Text(topic, 1, 3, 14), "Our own words.");
 }
 
 }  // namespace
