@@ -27,6 +27,8 @@ struct HeadlessMachine {
   std::uint8_t AttrAt(int column, int row) const { return pc.screen.Attr(column, row); }
   // True when `text` stands anywhere on the screen.
   bool ScreenContains(const std::string& text) const;
+  // True when `text` stood anywhere on a screen presented so far.
+  bool EverShowed(const std::string& text) const;
 };
 
 }  // namespace kv::platform::headless

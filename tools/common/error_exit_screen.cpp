@@ -1,5 +1,7 @@
 #include "tools/common/error_exit_screen.h"
 
+#include <vector>
+
 #include "platform/program_exit.h"
 #include "screen/colors.h"
 #include "screen/direct_write.h"
@@ -18,6 +20,26 @@ void CentreLine(platform::Machine& pc, const std::string& text, int row, std::ui
   const std::string line = screen::Limit(text, static_cast<std::size_t>(width));
   screen::WriteAt(pc, (width + 2) / 2 - static_cast<int>(line.size()) / 2, row, line, attr);
 }
+// The words of a text in lines of at most `width` characters (a longer word is cut).
+std::vector<std::string> WrapWords(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace
 
 void ShowErrorExitScreen(platform::Machine& pc, const std::string& detail) {
@@ -31,7 +53,13 @@ void ShowErrorExitScreen(platform::Machine& pc, const std::string& detail) {
   screen::FillWindow(pc, ' ', attr);
   screen::DrawFrame(pc, "", screen::kDoubleFrame, attr, attr);
   CentreLine(pc, kProcessNotCompleted, 1, attr);
-  if (!detail.empty()) CentreLine(pc, detail, 3, attr);
+  // What failed, on the rows below, as far as they hold it.
+  const std::size_t width = static_cast<std::size_t>(con.Window().Width());
+  int row = 2;
+  for (const std::string& line : WrapWords(detail, width)) {
+    if (row > con.Window().Height()) break;
+    CentreLine(pc, line, row++, attr);
+  }
   pc.FlushKeys();
   if (pc.ReadKey() == 0) pc.ReadKey();
 }

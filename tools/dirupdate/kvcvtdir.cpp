@@ -15,6 +15,7 @@
 #include "screen/window_state.h"
 #include "stations/directory.h"
 #include "stations/directory_file.h"
+#include "tools/common/key_press.h"
 #include "tools/common/text_lines.h"
 #include "tools/dirupdate/directory_update.h"
 #include "tools/dirupdate/list_line.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr std::uint8_t kLightGrayOnBlack = 0x07;
 constexpr int kMarkEvery = 50;
 const std::string kDirectory(stations::kDirectoryFile);
-
-// A key, with the second read of an extended key taken too.
-std::uint8_t ReadKey(platform::Machine& pc) {
-  const std::uint8_t ch = pc.ReadKey();
-  if (ch == 0) pc.ReadKey();
-  return ch;
-}
 
 void TitleBar(platform::Machine& pc, std::string_view title) {
   const screen::WindowState state = screen::SaveWindowState(pc);
@@ -115,7 +109,7 @@ bool AskProceed(platform::Machine& pc, bool merge) {
   }
   WriteLineAt(pc, 8, "Proceed [Y/n] ? ");
   screen::ShowCursor(pc, platform::CursorShape{});
-  const std::uint8_t key = ReadKey(pc);
+  const std::uint8_t key = companion::ReadKeyPress(pc).ch;
   screen::HideCursor(pc);
   return key == 'Y' || key == 'y' || key == platform::key::kEnter;
 }
@@ -150,14 +144,14 @@ void ShowDone(platform::Machine& pc, int lines, const UpdateCounts& counts) {
   }
   WriteLineAt(pc, 17, "  Press any key...");
   pc.FlushKeys();
-  ReadKey(pc);
+  companion::ReadKeyPress(pc);
 }
 
 }  // namespace
 
 int RunKvcvtdir(platform::Machine& pc, const std::vector<std::string>& /*args*/) {
   ShowWelcome(pc);
-  if (ReadKey(pc) == platform::key::kEsc) return 0;
+  if (companion::ReadKeyPress(pc).ch == platform::key::kEsc) return 0;
 
   ClearScreen(pc);
   TitleBar(pc, "WORKING");
