@@ -27,9 +27,11 @@ keys QSOS Enter
 wait_for 'Pick a format for the date to be'
 wait_for '[8]       REMARKS             30'
 keys 3
-for field in 1 2 3 4 5 6 7 8; do
-  keys "$field" Enter
-done
+wait_for 'Enter 0 if the field is not to be'
+# A few keys at a time: the keyboard buffer holds 15, as the PC's does.
+keys 1 Enter 2 Enter 3 Enter 4 Enter
+wait_for 'insert the Band'
+keys 5 Enter 6 Enter 7 Enter 8 Enter
 wait_for 'future use ? [Y/n]'
 keys y
 wait_for 'Name of the KV ver 2 log file to Merge  :'

@@ -8,6 +8,7 @@
 #include "screen/frame.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
+#include "tools/common/framed_window.h"
 
 namespace kv::companion {
 
@@ -48,10 +49,8 @@ void ShowErrorExitScreen(platform::Machine& pc, const std::string& detail) {
   con.Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
   con.SetTextAttr(kLightGrayOnBlack);
   con.ClrScr();
-  con.Window(10, 10, 70, 14);
   const std::uint8_t attr = screen::ColorAttr(con, screen::kRed, screen::kWhite, true);
-  screen::FillWindow(pc, ' ', attr);
-  screen::DrawFrame(pc, "", screen::kDoubleFrame, attr, attr);
+  OpenFramedWindow(pc, {10, 10, 70, 14}, "", screen::kDoubleFrame, attr);
   CentreLine(pc, kProcessNotCompleted, 1, attr);
   // What failed, on the rows below, as far as they hold it.
   const std::size_t width = static_cast<std::size_t>(con.Window().Width());

@@ -18,42 +18,49 @@ namespace {
 constexpr int kConvertingRow = 5;
 constexpr int kResultRow = 7;
 
-// Reads the log named, or shows that it cannot be opened.
-std::optional<std::string> OpenLog(platform::Machine& pc, const std::string& name) {
-  std::optional<std::string> log = platform::ReadFile(name);
-  if (!log) ShowOpenFailure(pc, kResultRow, name, "  (Press <Esc>)");
-  return log;
+// A conversion of one file into a new one: its two questions, what "Converting A to B"
+// adds, and the conversion itself.
+struct Conversion {
+  std::string_view fromQuestion;
+  std::string_view toQuestion;
+  std::string_view convertingTail;
+  std::string (*convert)(std::string_view log);
+};
+
+// Asks for the two names, reads the log and writes the converted file in its place.
+// False when the operator cancels or the log cannot be opened.
+bool Convert(platform::Machine& pc, const Conversion& conversion) {
+  OpenJobWindow(pc);
+  const std::string from = AskName(pc, 2, conversion.fromQuestion);
+  if (from == kQuitEntry) return false;
+  const std::string to = AskName(pc, 3, conversion.toQuestion);
+  if (to == kQuitEntry) return false;
+  WriteLineAt(pc, kConvertingRow,
+              "Converting " + from + " to " + to + std::string(conversion.convertingTail));
+  const std::optional<std::string> log = platform::ReadFile(from);
+  if (!log) {
+    ShowOpenFailure(pc, kResultRow, from, "  (Press <Esc>)");
+    return false;
+  }
+  InstallConverted(conversion.convert(*log), to, from);
+  WriteLineAt(pc, kResultRow, "DONE!");
+  return true;
 }
 
 void ConvertVersion1Log(platform::Machine& pc) {
-  OpenJobWindow(pc);
-  const std::string oldName = AskName(pc, 2, "Name of the KV ver 1 file to convert : ");
-  if (oldName == kQuitEntry) return;
-  const std::string newName = AskName(pc, 3, "Desired name for the new ver 2 file  : ");
-  if (newName == kQuitEntry) return;
-  WriteLineAt(pc, kConvertingRow, "Converting " + oldName + " to " + newName);
-  const std::optional<std::string> log = OpenLog(pc, oldName);
-  if (!log) return;
-  InstallConverted(ConvertVersion1(*log), newName, oldName);
-  WriteLineAt(pc, kResultRow, "DONE!");
-  pc.Delay(1000);
+  if (Convert(pc, {"Name of the KV ver 1 file to convert : ",
+                   "Desired name for the new ver 2 file  : ", "", ConvertVersion1})) {
+    pc.Delay(1000);
+  }
 }
 
 void ConvertToRawPcf(platform::Machine& pc) {
-  OpenJobWindow(pc);
-  const std::string logName = AskName(pc, 2, "Name of KV ver 2 file to convert : ");
-  if (logName == kQuitEntry) return;
-  const std::string newName = AskName(pc, 3, "Name of new PCF file to create   : ");
-  if (newName == kQuitEntry) return;
-  WriteLineAt(pc, kConvertingRow,
-              "Converting " + logName + " to " + newName + " (raw PCF+2.0 format)");
-  const std::optional<std::string> log = OpenLog(pc, logName);
-  if (!log) return;
-  InstallConverted(RawPcfData(*log), newName, logName);
-  WriteLineAt(pc, kResultRow, "DONE!");
-  WriteLineAt(pc, kResultRow + 1,
-              "REMEMBER to run PCFIX and a sort on the data to build an index!");
-  pc.Delay(3000);
+  if (Convert(pc, {"Name of KV ver 2 file to convert : ", "Name of new PCF file to create   : ",
+                   " (raw PCF+2.0 format)", RawPcfData})) {
+    WriteLineAt(pc, kResultRow + 1,
+                "REMEMBER to run PCFIX and a sort on the data to build an index!");
+    pc.Delay(3000);
+  }
 }
 
 void PcfMenu(platform::Machine& pc) {

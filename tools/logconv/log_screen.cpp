@@ -4,6 +4,7 @@
 #include "screen/colors.h"
 #include "screen/frame.h"
 #include "screen/window_state.h"
+#include "tools/common/framed_window.h"
 #include "tools/common/key_press.h"
 #include "tools/logconv/entry.h"
 
@@ -27,10 +28,8 @@ void DrawMenu(platform::Machine& pc, std::string_view heading,
               const std::vector<std::string_view>& choices) {
   platform::Console& con = pc.console;
   screen::HideCursor(pc);
-  con.Window(12, 7, 68, 15);
-  const std::uint8_t attr = screen::ColorAttr(con, screen::kBlue, screen::kWhite, false);
-  screen::FillWindow(pc, ' ', attr);
-  screen::DrawFrame(pc, "", screen::kDoubleFrame, attr, attr);
+  companion::OpenFramedWindow(pc, {12, 7, 68, 15}, "", screen::kDoubleFrame,
+                              screen::ColorAttr(con, screen::kBlue, screen::kWhite, false));
   screen::SetColors(con, screen::kBlue, screen::kYellow, false);
   screen::CenterText(pc, heading, 2);
   screen::SetColors(con, screen::kBlue, screen::kWhite, false);
@@ -41,10 +40,8 @@ void DrawMenu(platform::Machine& pc, std::string_view heading,
 void OpenJobWindow(platform::Machine& pc) {
   platform::Console& con = pc.console;
   DrawLogConversionScreen(pc);
-  con.Window(3, 3, 78, 24);
-  const std::uint8_t attr = screen::ColorAttr(con, screen::kBlack, screen::kLightGray, false);
-  screen::FillWindow(pc, ' ', attr);
-  screen::DrawFrame(pc, "", screen::kSingleFrame, attr, attr);
+  companion::OpenFramedWindow(pc, {3, 3, 78, 24}, "", screen::kSingleFrame,
+                              screen::ColorAttr(con, screen::kBlack, screen::kLightGray, false));
   con.Window(con.Window().left + 1, con.Window().top, con.Window().right - 1, con.Window().bottom);
   screen::ShowCursor(pc, platform::CursorShape{});
 }

@@ -15,6 +15,7 @@
 #include "screen/frame.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
+#include "tools/common/framed_window.h"
 #include "tools/common/key_press.h"
 #include "tools/logconv/conversion_profile.h"
 #include "tools/logconv/converted_file.h"
@@ -170,10 +171,8 @@ std::optional<ConversionProfile> PickProfile(platform::Machine& pc, const std::s
 void ShowReminder(platform::Machine& pc, const std::string& logName, const std::string& base) {
   platform::Console& con = pc.console;
   screen::HideCursor(pc);
-  con.Window(6, 14, 75, 23);
-  const std::uint8_t attr = screen::ColorAttr(con, screen::kRed, screen::kWhite, false);
-  screen::FillWindow(pc, ' ', attr);
-  screen::DrawFrame(pc, "", screen::kDoubleFrame, attr, attr);
+  companion::OpenFramedWindow(pc, {6, 14, 75, 23}, "", screen::kDoubleFrame,
+                              screen::ColorAttr(con, screen::kRed, screen::kWhite, false));
   const std::string lines[] = {
       "  REMINDER:       The QSOs  in " + logName + "  have  been  merged  into",
       "  " + base + ".  However, the current index for this PCF database is",

@@ -3,6 +3,7 @@
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
+#include "tools/common/framed_window.h"
 #include "tools/common/key_press.h"
 
 namespace kv::viewer {
@@ -32,11 +33,8 @@ void DrawViewerScreen(platform::Machine& pc) {
   screen::WriteCharsAt(pc, 1, platform::kScreenRows, platform::kScreenColumns, ' ', bar);
   screen::CenterText(pc, "SCHED.SKD Viewer for KELVORA", 1);
   screen::CenterText(pc, "Orvane Software Systems", platform::kScreenRows);
-  con.Window(15, 9, 65, 16);
-  const std::uint8_t frame = screen::ColorAttr(con, screen::kBlue, screen::kWhite, false);
-  screen::FillWindow(pc, ' ', frame);
-  screen::DrawShadow(pc, 1);
-  screen::DrawFrame(pc, " Status ", screen::kDoubleFrame, frame, frame);
+  companion::OpenFramedWindow(pc, {15, 9, 65, 16}, " Status ", screen::kDoubleFrame,
+                              screen::ColorAttr(con, screen::kBlue, screen::kWhite, false), true);
 }
 
 void ShowStatus(platform::Machine& pc, std::string_view text) {

@@ -9,8 +9,8 @@
 #include "platform/file_ops.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/key_codes.h"
-#include "stations/station_record.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/viewer/viewer_fixtures.h"
 #include "tools/common/companion_run.h"
 #include "tools/viewer/dirinfo.h"
 #include "tools/viewer/sorted_list.h"
@@ -22,17 +22,8 @@ using platform::headless::HeadlessMachine;
 using platform::headless::SoundSpan;
 
 std::string Directory() {
-  std::string bytes;
-  const std::pair<const char*, const char*> stations[] = {
-      {"QQ1EME", "71.05 W"}, {"QQ2SKY", "18.07 E"}, {"QQ3MOON", "139.69 E"}, {"QQ9OZ", ""}};
-  for (const auto& [call, longitude] : stations) {
-    stations::StationRecord r;
-    r.call = call;
-    r.longitude = longitude;
-    const auto encoded = stations::EncodeStationRecord(stations::PaddedStationRecord(r));
-    bytes.append(encoded.begin(), encoded.end());
-  }
-  return bytes;
+  return DirectoryBytes(
+      {{"QQ1EME", "71.05 W"}, {"QQ2SKY", "18.07 E"}, {"QQ3MOON", "139.69 E"}, {"QQ9OZ", ""}});
 }
 
 const std::string kSchedules =

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/tools/viewer/viewer_fixtures.h"
+
 namespace kv::viewer {
 namespace {
 
 ViewerSked At(std::string mo, std::string day, std::string time, std::string notes = "") {
-  ViewerSked s;
-  s.mo = std::move(mo);
-  s.day = std::move(day);
-  s.time = std::move(time);
-  s.notes = std::move(notes);
-  return s;
+  return Sked("", "", std::move(mo), std::move(day), std::move(time), "", "", "", std::move(notes));
 }
 
 TEST(SkedKey, DayCountAndFraction) {

@@ -2,22 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "stations/station_record.h"
+#include "tests/tools/viewer/viewer_fixtures.h"
 
 namespace kv::viewer {
 namespace {
-
-std::string DirectoryFile(const std::vector<std::pair<std::string, std::string>>& stations) {
-  std::string bytes;
-  for (const auto& [call, longitude] : stations) {
-    stations::StationRecord r;
-    r.call = call;
-    r.longitude = longitude;
-    const auto encoded = stations::EncodeStationRecord(stations::PaddedStationRecord(r));
-    bytes.append(encoded.begin(), encoded.end());
-  }
-  return bytes;
-}
 
 ViewerSked Pair(std::string a, std::string b) {
   ViewerSked s;
@@ -30,11 +18,11 @@ ViewerSked Pair(std::string a, std::string b) {
 
 TEST(StationOrder, ReadsCallsAndLongitudesFromTheDirectory) {
   const std::vector<DirectoryStation> stations =
-      ReadDirectoryStations(DirectoryFile({{"QQ1 EME", "71.25 W"},
-                                           {"QQ3MOON", "139.69 E"},
-                                           {"QQ9OZ", ""},
-                                           {"QQ0X", "AB"},
-                                           {"QQ0Y", "X1.5 W"}}) +
+      ReadDirectoryStations(DirectoryBytes({{"QQ1 EME", "71.25 W"},
+                                            {"QQ3MOON", "139.69 E"},
+                                            {"QQ9OZ", ""},
+                                            {"QQ0X", "AB"},
+                                            {"QQ0Y", "X1.5 W"}}) +
                             "partial");
   ASSERT_EQ(stations.size(), 5u);
   EXPECT_EQ(stations[0].call, "QQ1EME");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/tools/viewer/viewer_fixtures.h"
+
 namespace kv::viewer {
 
 void PrintTo(const ViewerSked& s, std::ostream* os) {
@@ -10,22 +12,6 @@ void PrintTo(const ViewerSked& s, std::ostream* os) {
 }
 
 namespace {
-
-ViewerSked Sked(std::string a, std::string b, std::string mo, std::string day, std::string time,
-                std::string freq = "", std::string pa = "", std::string pb = "",
-                std::string notes = "") {
-  ViewerSked s;
-  s.stationA = std::move(a);
-  s.stationB = std::move(b);
-  s.mo = std::move(mo);
-  s.day = std::move(day);
-  s.time = std::move(time);
-  s.freq = std::move(freq);
-  s.pa = std::move(pa);
-  s.pb = std::move(pb);
-  s.notes = std::move(notes);
-  return s;
-}
 
 TEST(ViewerSked, ReadsAndChecksScheduleLines) {
   struct Case {
