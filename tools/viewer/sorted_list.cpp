@@ -21,6 +21,8 @@ namespace {
 
 const std::string kDirectory(stations::kDirectoryFile);
 constexpr std::size_t kSortedLineLength = 255;
+// The sort shows its progress every so many skeds.
+constexpr std::size_t kProgressEvery = 25;
 
 std::string Number(std::size_t n) {
   return screen::IntToText(static_cast<std::int64_t>(n));
@@ -81,6 +83,7 @@ void Sort(platform::Machine& pc, std::vector<ViewerSked>& skeds) {
   ShowStatus(pc, "Sorting... Finished      out of      Skeds");
   ShowStatusNumber(pc, 36, Number(skeds.size()));
   SelectionSort(skeds, [&](std::size_t filled) {
+    if (filled % kProgressEvery != 0 && filled != skeds.size()) return;
     ShowStatusNumber(pc, 24, Number(filled));
     pc.Present();
   });

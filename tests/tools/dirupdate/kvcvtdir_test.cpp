@@ -99,6 +99,20 @@ TEST_F(KvcvtdirTest, MergeModeUpdatesA1999StationFromA2025List) {
   EXPECT_TRUE(m.EverShowed("1 stations added, 1 updated."));
 }
 
+TEST_F(KvcvtdirTest, AListLongerThanTheDirectoryFillsItAndSaysHowManyWereLeftOut) {
+  std::string list;
+  for (int i = 0; i < 2100; ++i) {
+    list += ListLine("QQ" + std::to_string(i) + "Z", "OP", "240101", "JO01", "") + "\r\n";
+  }
+  folder.Write("EME.DTA", list);
+  m.script.Key('x');
+  m.script.Key('y');
+  m.script.Key(' ');
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(folder.Read("KV3_DIR.DAT").size(), 2001u * 82);
+  EXPECT_TRUE(m.EverShowed("The directory is full (2001 records): 99 new stations were left out."));
+}
+
 TEST_F(KvcvtdirTest, EscOrNoLeavesEverythingAsItWas) {
   folder.Write("EME.DTA", ListLine("QQ1A", "A", "240101", "FN42", "") + "\r\n");
   m.script.Key(platform::key::kEsc);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -131,6 +133,23 @@ TEST_F(KvshwskdTest, OpensAtTheNextSkedAndScrollsWithTonesAtTheEnds) {
   EXPECT_EQ(Row(2).substr(53, 7), "SKED 1 ");
   const std::vector<SoundSpan> tones = {{400, 75}, {0, 75}, {400, 75}, {0, 75}};
   EXPECT_EQ(m.speaker.Spans(), tones);
+}
+
+TEST_F(KvshwskdTest, ControlBytesAreShownAsCharactersAndLargeListsSort) {
+  std::string schedules = "QQ1EME,QQ2SKY,03,07,1405,144,,,\x1B[2J\x07\xE9,\r\n";
+  for (int i = 0; i < 5000; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "QQ%dX,QQ1EME,%02d,%02d,%04d,144,,,,\r\n", i, 12 - i % 12,
+                  1 + i % 28, (i * 7) % 2400);
+    schedules += line;
+  }
+  folder.Write("SCHED.SKD", schedules);
+  m.script.Key(platform::key::kEsc);
+  EXPECT_EQ(Run({"kvshwskd", "01", "01", "0000"}), 0);
+  const std::string sorted = folder.Read("SCHED.SRT");
+  EXPECT_EQ(std::count(sorted.begin(), sorted.end(), '\n'), 5001);
+  EXPECT_NE(sorted.find("\x1B[2J\x07\xE9"), std::string::npos);
+  EXPECT_TRUE(m.EverShowed("Sorting... Finished 5001 out of 5001 Skeds"));
 }
 
 TEST_F(KvshwskdTest, MissingFiles) {
