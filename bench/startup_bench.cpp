@@ -2,14 +2,12 @@
 // directory index, main screen frame, one realtime pass; Alt+X then ends it.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/station_folder.h"
 #include "platform/headless/headless_machine.h"
 #include "shell/kvtrack.h"
-#include "stations/station_record.h"
 
 namespace {
 
@@ -21,38 +19,19 @@ std::string Configuration() {
   return text;
 }
 
-void WriteFullDirectory(const std::filesystem::path& path) {
-  std::ofstream out(path, std::ios::binary);
-  for (int i = 0; i < 2001; ++i) {
-    kv::stations::StationRecord record;
-    record.call = "QQ" + std::to_string(i) + "EME";
-    record.name = "OP";
-    record.grid = "FN42";
-    record.latitude = "42.50 N";
-    record.longitude = "71.00 W";
-    const auto bytes = kv::stations::EncodeStationRecord(kv::stations::PaddedStationRecord(record));
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-}
-
 void BM_StartupToMainScreen(benchmark::State& state) {
-  const auto previous = std::filesystem::current_path();
-  std::string folder = (std::filesystem::temp_directory_path() / "kvbench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
+  kv::bench::StationFolder folder;
+  if (!folder.Made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  std::filesystem::current_path(folder);
   std::ofstream("KV_CFG.DAT", std::ios::binary) << Configuration();
-  WriteFullDirectory("KV3_DIR.DAT");
+  kv::bench::WriteFullDirectory();
   for (auto _ : state) {
     kv::platform::headless::HeadlessMachine m({2000, 1, 1, 6, 12, 0, 0, 0});
     m.script.ExtendedKey(45);  // Alt+X
     benchmark::DoNotOptimize(kv::shell::RunKvtrack(m.pc, {"kvtrack"}));
   }
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartupToMainScreen)->Unit(benchmark::kMillisecond);
 

@@ -2,16 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/clock_steps.h"
+
 namespace kv::engine {
 namespace {
-
-// Leap year every fourth year, without the century rule: the clock only has to serve
-// 1901..2099.
-int MonthLength(int month, int year) {
-  static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && year % 4 == 0) return 29;
-  return kLengths[month - 1];
-}
 
 // Carries by the field's range rather than re-basing to zero, so that a clock that moved on
 // by more than one unit between two applications (a long dialog) still shows the right time.

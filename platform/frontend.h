@@ -20,9 +20,11 @@ class Frontend {
   // Keys that do not fit the ring are dropped, as the BIOS drops them.
   virtual void Poll(KeyRing& keys, std::chrono::milliseconds timeout) = 0;
 
-  // Hands the real terminal to another program (leaves raw mode and the alternate screen)
-  // and takes it back afterwards (raw mode again, the whole screen repainted). Frontends
-  // without a terminal have nothing to hand over.
+  // Hands the real terminal to another program (leaves raw mode and the alternate screen,
+  // and shows the last presented screen on the cleared normal one for the program to
+  // start on) and takes it back afterwards (modes the program may have left undone, raw
+  // mode again, the whole screen repainted). Frontends without a terminal have nothing to
+  // hand over.
   virtual void ReleaseTerminal() {}
   virtual void ReclaimTerminal() {}
 

@@ -49,8 +49,12 @@ class Machine {
 
   Printer& printer() { return printer_; }
 
-  // Lends the terminal to another program and takes it back (see Frontend).
-  void ReleaseTerminal() { frontend_.ReleaseTerminal(); }
+  // Lends the terminal to another program, which starts on the screen as it stands, and
+  // takes it back (see Frontend).
+  void ReleaseTerminal() {
+    frontend_.Present(screen);
+    frontend_.ReleaseTerminal();
+  }
   void ReclaimTerminal() { frontend_.ReclaimTerminal(); }
 
   // Shows the screen now.

@@ -4,6 +4,7 @@
 
 #include "engine/utc_clock.h"
 #include "screen/colors.h"
+#include "shell/dialog_requests.h"
 #include "shell/main_screen.h"
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
@@ -83,12 +84,32 @@ void DispatchCharacter(platform::Machine& pc, Session& session, char key) {
     case platform::key::kEnter:
       if (session.station2.active) session.flags.bestPolarizationRequest = true;
       break;
+    case '?':
+    case '/':
+      RunScheduleViewerNow(pc, session);
+      break;
     default:
       break;
   }
 }
 
+// Alt+F1..F10 run program keys 1-10, Ctrl+F1..F10 keys 11-20. Returns false for any
+// other key.
+bool RunProgramKeyFor(platform::Machine& pc, Session& session, std::uint8_t key) {
+  constexpr int kFunctionKeys = 10;
+  if (key >= scan::kAltF1 && key < scan::kAltF1 + kFunctionKeys) {
+    RunProgramKeyOf(pc, session, key - scan::kAltF1 + 1);
+    return true;
+  }
+  if (key >= scan::kCtrlF1 && key < scan::kCtrlF1 + kFunctionKeys) {
+    RunProgramKeyOf(pc, session, key - scan::kCtrlF1 + kFunctionKeys + 1);
+    return true;
+  }
+  return false;
+}
+
 void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key) {
+  if (RunProgramKeyFor(pc, session, key)) return;
   switch (key) {
     case scan::kUp:
     case scan::kDown:
@@ -136,6 +157,13 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
       break;
     case scan::kAltX:
       session.flags.exitRequest = true;
+      break;
+    case scan::kF8:
+    case scan::kAltL:
+      session.flags.loggingRequest = true;
+      break;
+    case scan::kF10:
+      session.flags.utilitiesRequest = true;
       break;
     default:
       break;  // keys of screens still to come are read and ignored

@@ -11,6 +11,7 @@
 #include "shell/exit_handler.h"
 #include "shell/main_screen.h"
 #include "shell/realtime_loop.h"
+#include "shell/schedules.h"
 #include "shell/session.h"
 #include "shell/system_clock_reading.h"
 #include "shell/title_screen.h"
@@ -50,8 +51,10 @@ void StartAndTrack(platform::Machine& pc, Session& session) {
 
     session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
     session.morse = screen::SetMorseTiming(session.config.toneHz, session.config.morseSpeed);
+    LoadSessionSchedules(pc, session);
     stations::LoadDirectoryIndex(pc, session.morse, session.directory.index);
     session.station1 = ConfiguredStation1(session.config);
+    SummariseSessionSchedules(pc, session);
     ResetSession(session);
 
     DrawMainScreen(pc, session.station1.call, session.station1.grid);
@@ -66,6 +69,7 @@ void StartAndTrack(platform::Machine& pc, Session& session) {
 int RunKvtrack(platform::Machine& pc, const std::vector<std::string>& args) {
   Session session;
   session.fFlag = args.size() > 1 && args[1] == "-F";
+  session.programPlaces = platform::DefaultProgramPlaces();
   screen::DetectVideo();
   session.savedCursor = screen::SaveCursorShape(pc);
   screen::HideCursor(pc);

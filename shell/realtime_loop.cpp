@@ -6,15 +6,18 @@
 #include "engine/sun_and_stars.h"
 #include "engine/world_data.h"
 #include "screen/colors.h"
+#include "shell/dialog_requests.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
+#include "shell/schedules.h"
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
 #include "shell/tracking_pass.h"
 #include "shell/world_data_panel.h"
 #include "skeds/sequence_alert.h"
 #include "skeds/sequence_tick.h"
+#include "skeds/upcoming_sked.h"
 #include "stations/tracking_box.h"
 
 namespace kv::shell {
@@ -32,6 +35,7 @@ MoonAndSkyView MakeMoonAndSkyView(const Session& session, const PassFigures& f) 
   view.sequenceAlerts = session.sequence.alerts;
   view.bigDigits = session.flags.bigDigits;
   view.worldDataShown = session.flags.worldDataShown;
+  view.upcomingSked = skeds::UpcomingSkedLine(session.schedules, session.upcomingSked);
   return view;
 }
 
@@ -117,8 +121,12 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
                                           session.config.band, session.offsetSense);
   session.offsetSense = figures.path.polarization.offset.sense;
 
+  CheckUpcomingSked(session, figures.instant);
   skeds::SequenceTick(session.sequence, session.sequenceState, session.config.band, session.utc);
   ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  // The alert sounds once the upcoming line is on the screen.
+  skeds::SoundUpcomingSkedAlert(pc, session.upcomingSked, session.config.SkedAlertOn(),
+                                session.morse);
   skeds::SequenceAlert(pc, session.sequence, session.sequenceState, session.liveClock,
                        session.morse);
 
@@ -132,6 +140,8 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
     ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
   }
   ServeStationRequests(pc, session);
+  ServeLoggingRequest(pc, session);
+  ServeUtilitiesRequest(pc, session);
   return keyRead;
 }
 

@@ -16,6 +16,7 @@ void ResetSession(Session& session) {
   session.liveClock = true;
   session.sequence.alerts = false;
   session.sequenceState.period = -1;
+  session.upcomingSked = skeds::UpcomingSkedState{};
 }
 
 }  // namespace kv::shell

@@ -7,13 +7,20 @@
 #include "engine/real.h"
 #include "engine/station_position.h"
 #include "engine/utc_clock.h"
+#include "platform/program_start.h"
 #include "platform/text_screen.h"
+#include "screen/help_hooks.h"
 #include "screen/morse.h"
+#include "screen/printer_page.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
 #include "shell/main_screen.h"
+#include "skeds/printer_switch.h"
+#include "skeds/schedule_table.h"
 #include "skeds/sequence_settings.h"
 #include "skeds/sequence_tick.h"
+#include "skeds/sked_editor.h"
+#include "skeds/upcoming_sked.h"
 #include "stations/directory.h"
 #include "stations/station2_selection.h"
 #include "stations/station_fix.h"
@@ -55,6 +62,11 @@ struct Session {
   engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
   MainScreenMemory screenMemory;
 
+  skeds::ScheduleTable schedules;
+  skeds::UpcomingSkedState upcomingSked;
+  skeds::SkedEditorMemory skedEditor;  // the editor's view, kept for the whole run
+  skeds::PrinterSwitch printer;
+
   stations::StationDirectory directory;
   stations::StationFix station1;
   stations::StationFix defaultStation1;  // the configured station, where Esc in F1 returns
@@ -62,10 +74,16 @@ struct Session {
   stations::TrackTarget target;
 
   screen::MorseTiming morse;
+  screen::PrinterPage printerPage;  // lines on the printer's page, for every printout
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};
   platform::CursorShape savedCursor;
   bool fFlag = false;  // "-F" on the command line
   bool restartRequest = false;
+
+  // Where programs started by name are found: kvtrack's own folder and the PATH.
+  platform::ProgramPlaces programPlaces;
+  // Shift+F1 and Alt+H of every screen; the help system fills them in.
+  screen::HelpHooks help;
 };
 
 // Puts the tracking session into its start state.

@@ -41,6 +41,7 @@ stations::DialogSettings StationDialogSettings(const Session& session) {
   settings.audioAlertsOn = session.config.AudioAlertsOn();
   settings.morse = session.morse;
   settings.cursor = session.savedCursor;
+  settings.help = session.help.topic;
   return settings;
 }
 

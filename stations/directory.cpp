@@ -24,10 +24,18 @@ std::optional<std::size_t> FirstEntry(const DirectoryIndex& index, std::string_v
   return static_cast<std::size_t>(found - index.begin());
 }
 
-void WriteSlot(StationDirectory& directory, std::size_t slot) {
+DirectoryChange CannotWrite(const platform::WriteOutcome& outcome) {
+  return {DirectoryChange::Status::kCannotWrite, outcome.Reason()};
+}
+
+// The index follows the file only once the record is there.
+DirectoryChange WriteSlot(StationDirectory& directory, std::size_t slot) {
+  const platform::WriteOutcome written =
+      WriteDirectoryRecord(static_cast<std::int64_t>(slot), directory.buffer.record);
+  if (!written.Ok()) return CannotWrite(written);
   directory.index[slot] = screen::RemoveSpaces(directory.buffer.record.call);
   directory.buffer.currentSlot = static_cast<int>(slot);
-  WriteDirectoryRecord(static_cast<std::int64_t>(slot), directory.buffer.record);
+  return {};
 }
 
 bool IsLetterIn(char ch, char last) {
@@ -120,45 +128,50 @@ void CompleteRecord(StationDirectory& directory) {
   } else {
     GridFromPosition(record);
   }
-  RewriteCurrentRecord(directory);
-}
-
-void RewriteCurrentRecord(StationDirectory& directory) {
-  WriteSlot(directory, static_cast<std::size_t>(directory.buffer.currentSlot));
-}
-
-AddResult AddStation(StationDirectory& directory) {
-  if (const auto free = FirstEntry(directory.index, kFreeSlotCall)) {
-    WriteSlot(directory, *free);
-    return AddResult::kAdded;
+  const DirectoryChange change = RewriteCurrentRecord(directory);
+  if (!change.Done()) {
+    throw platform::ProgramExit{kDiskWriteError, std::string(kDirectoryFile) +
+                                                     " cannot be written: " + change.reason + "."};
   }
-  const DirectoryFileSize size = DirectoryFileSizeForWriting();
-  if (size.strayBytes != 0) return AddResult::kPartialRecord;
-  if (size.records >= static_cast<std::int64_t>(kDirectoryCapacity)) {
-    return AddResult::kDirectoryFull;
-  }
-  WriteSlot(directory, static_cast<std::size_t>(size.records));
-  return AddResult::kAdded;
 }
 
-std::string_view AddStationMessage(AddResult result) {
-  switch (result) {
-    case AddResult::kDirectoryFull:
+std::string DirectoryChangeMessage(const DirectoryChange& change) {
+  switch (change.status) {
+    case DirectoryChange::Status::kDirectoryFull:
       return "Directory full: 2001 stations.";
-    case AddResult::kPartialRecord:
+    case DirectoryChange::Status::kPartialRecord:
       return "KV3_DIR.DAT ends in a partial record.";
-    case AddResult::kAdded:
+    case DirectoryChange::Status::kCannotWrite:
+      return change.reason;
+    case DirectoryChange::Status::kDone:
       break;
   }
   return {};
 }
 
-void DeleteStation(StationDirectory& directory, std::string_view call) {
-  if (call.empty()) return;
+DirectoryChange RewriteCurrentRecord(StationDirectory& directory) {
+  return WriteSlot(directory, static_cast<std::size_t>(directory.buffer.currentSlot));
+}
+
+DirectoryChange AddStation(StationDirectory& directory) {
+  if (const auto free = FirstEntry(directory.index, kFreeSlotCall)) {
+    return WriteSlot(directory, *free);
+  }
+  const WritableDirectoryFile file = DirectoryFileSizeForWriting();
+  if (!file.opened.Ok()) return CannotWrite(file.opened);
+  if (file.size.strayBytes != 0) return {DirectoryChange::Status::kPartialRecord, {}};
+  if (file.size.records >= static_cast<std::int64_t>(kDirectoryCapacity)) {
+    return {DirectoryChange::Status::kDirectoryFull, {}};
+  }
+  return WriteSlot(directory, static_cast<std::size_t>(file.size.records));
+}
+
+DirectoryChange DeleteStation(StationDirectory& directory, std::string_view call) {
+  if (call.empty()) return {};
   const std::optional<std::size_t> slot = FirstEntry(directory.index, call);
-  if (!slot) return;
+  if (!slot) return {};
   directory.buffer.record.call = screen::PadRight(kFreeSlotCall, kDeletedCallWidth);
-  WriteSlot(directory, *slot);
+  return WriteSlot(directory, *slot);
 }
 
 }  // namespace kv::stations

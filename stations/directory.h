@@ -50,27 +50,37 @@ inline constexpr int kDirectoryCannotOpen = -2;
 int FindStation(StationDirectory& directory, std::string_view call);
 
 // Fills a missing grid from the position, or a missing position from the grid, and
-// writes the record back when it changed. A grid that is no Maidenhead square is left
-// alone.
+// writes the record back when it changed (a file that will not take it ends the
+// program). A grid that is no Maidenhead square is left alone.
 void CompleteRecord(StationDirectory& directory);
 
-// Writes the buffer at the current slot and updates that index entry.
-void RewriteCurrentRecord(StationDirectory& directory);
-
-// AddStation results: a refused station leaves the file and the index as they were.
-enum class AddResult {
-  kAdded,
-  kDirectoryFull,  // no free slot and the capacity reached
-  kPartialRecord,  // no free slot and the file ends in a partial record
+// How a change of the directory went. A change that is not done leaves the file and
+// the index as they were.
+struct DirectoryChange {
+  enum class Status {
+    kDone,
+    kDirectoryFull,  // no free slot and the capacity reached
+    kPartialRecord,  // no free slot and the file ends in a partial record
+    kCannotWrite,    // the file cannot be opened for writing or written
+  };
+  Status status = Status::kDone;
+  std::string reason;  // kCannotWrite: the system's reason
+  bool Done() const { return status == Status::kDone; }
 };
+
+// What a dialog shows for a change that was not done (at most 38 characters unless the
+// system's reason is longer); empty when it was done.
+std::string DirectoryChangeMessage(const DirectoryChange& change);
+
+// Writes the buffer at the current slot, then updates that index entry.
+DirectoryChange RewriteCurrentRecord(StationDirectory& directory);
+
 // Writes the buffer into the lowest free slot, or appends it, and makes that slot the
 // current one.
-AddResult AddStation(StationDirectory& directory);
-// The message a dialog shows for a refused station; empty for kAdded.
-std::string_view AddStationMessage(AddResult result);
+DirectoryChange AddStation(StationDirectory& directory);
 
 // Marks the first record with this call as a free slot, writing the buffer there with
-// the Call "DELETED". An unknown or empty call changes nothing.
-void DeleteStation(StationDirectory& directory, std::string_view call);
+// the Call "DELETED". An unknown or empty call changes nothing (and counts as done).
+DirectoryChange DeleteStation(StationDirectory& directory, std::string_view call);
 
 }  // namespace kv::stations

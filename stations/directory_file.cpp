@@ -39,13 +39,6 @@ std::ifstream OpenForReading() {
   return std::ifstream(std::string(kDirectoryFile), std::ios::binary);
 }
 
-// In place, without truncating: the file must already exist.
-std::fstream OpenForWriting() {
-  std::fstream file(std::string(kDirectoryFile), std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) Fail(kFileNotFoundError, "cannot be opened for writing");
-  return file;
-}
-
 }  // namespace
 
 std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit) {
@@ -61,25 +54,34 @@ std::optional<DirectoryScan> ScanDirectoryFile(std::size_t limit) {
 }
 
 RecordRead ReadDirectoryRecord(std::int64_t number, StationRecord& record) {
+  std::optional<DirectoryReader> reader = DirectoryReader::Open();
+  if (!reader) return RecordRead::kCannotOpen;
+  return reader->Read(number, record);
+}
+
+std::optional<DirectoryReader> DirectoryReader::Open() {
   std::ifstream file = OpenForReading();
-  if (!file) return RecordRead::kCannotOpen;
-  if (number < 0 || number >= SizeOf(file).records) return RecordRead::kNoSuchRecord;
-  record = ReadAt(file, number);
+  if (!file) return std::nullopt;
+  const std::int64_t records = SizeOf(file).records;
+  return DirectoryReader(std::move(file), records);
+}
+
+RecordRead DirectoryReader::Read(std::int64_t number, StationRecord& record) {
+  if (number < 0 || number >= records_) return RecordRead::kNoSuchRecord;
+  record = ReadAt(file_, number);
   return RecordRead::kRead;
 }
 
-DirectoryFileSize DirectoryFileSizeForWriting() {
-  std::fstream file = OpenForWriting();
-  return SizeOf(file);
+WritableDirectoryFile DirectoryFileSizeForWriting() {
+  const platform::WritableLength length = platform::LengthForWriting(std::string(kDirectoryFile));
+  return {length.opened, {length.bytes / kRecordSize, length.bytes % kRecordSize}};
 }
 
-void WriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
-  std::fstream file = OpenForWriting();
+platform::WriteOutcome WriteDirectoryRecord(std::int64_t number, const StationRecord& record) {
   const StationRecordBytes bytes = EncodeStationRecord(record);
-  file.seekp(number * kRecordSize);
-  file.write(reinterpret_cast<const char*>(bytes.data()), kRecordSize);
-  file.close();
-  if (file.fail()) Fail(kDiskWriteError, RecordName(number) + " cannot be written");
+  return platform::WriteWholeAt(
+      std::string(kDirectoryFile), number * kRecordSize,
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace kv::stations

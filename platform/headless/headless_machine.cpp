@@ -2,12 +2,22 @@
 
 namespace kv::platform::headless {
 
-std::string HeadlessMachine::Text(int column, int row, int length) const {
+namespace {
+std::string CellsOf(const TextScreen& screen, int column, int row, int length) {
   std::string text;
   for (int c = column; c < column + length && c <= kScreenColumns; ++c) {
-    text += static_cast<char>(pc.screen.Char(c, row));
+    text += static_cast<char>(screen.Char(c, row));
   }
   return text;
+}
+}  // namespace
+
+std::string HeadlessMachine::Text(int column, int row, int length) const {
+  return CellsOf(pc.screen, column, row, length);
+}
+
+std::string HeadlessMachine::Shown(int column, int row, int length) const {
+  return CellsOf(script.Presented(), column, row, length);
 }
 
 bool HeadlessMachine::ScreenContains(const std::string& text) const {

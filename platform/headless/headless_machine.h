@@ -25,6 +25,9 @@ struct HeadlessMachine {
   std::string Text(int column, int row, int length) const;
   std::uint8_t CharAt(int column, int row) const { return pc.screen.Char(column, row); }
   std::uint8_t AttrAt(int column, int row) const { return pc.screen.Attr(column, row); }
+  // The same of the screen as last shown: what the operator saw while the program waited
+  // for its last key.
+  std::string Shown(int column, int row, int length) const;
   // True when `text` stands anywhere on the screen.
   bool ScreenContains(const std::string& text) const;
   // True when `text` stood anywhere on a screen presented so far.

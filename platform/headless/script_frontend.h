@@ -29,6 +29,12 @@ class ScriptFrontend : public Frontend {
     finalScreen_ = finalScreen;
     shutDown_ = true;
   }
+  // There is no terminal to lend: the screen another program would start on is kept.
+  void ReleaseTerminal() override {
+    ++lendCount_;
+    lentScreen_ = presented_;
+  }
+  void ReclaimTerminal() override { ++reclaimCount_; }
 
   void Key(std::uint8_t ch, std::uint8_t scan = 0) {
     events_.push_back({Event::kKey, {ch, scan}, 0});
@@ -46,6 +52,10 @@ class ScriptFrontend : public Frontend {
   int PresentCount() const { return presentCount_; }
   bool ShutDown() const { return shutDown_; }
   const TextScreen& FinalScreen() const { return finalScreen_; }
+  int LendCount() const { return lendCount_; }
+  int ReclaimCount() const { return reclaimCount_; }
+  // The screen the last program started on.
+  const TextScreen& LentScreen() const { return lentScreen_; }
 
  private:
   struct Event {
@@ -58,7 +68,10 @@ class ScriptFrontend : public Frontend {
   TextScreen presented_;
   std::vector<TextScreen> shown_;
   TextScreen finalScreen_;
+  TextScreen lentScreen_;
   int presentCount_ = 0;
+  int lendCount_ = 0;
+  int reclaimCount_ = 0;
   bool shutDown_ = false;
 };
 

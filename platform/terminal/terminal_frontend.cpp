@@ -22,6 +22,14 @@ namespace {
 // offer (terminals that do not know it stay silent).
 constexpr std::string_view kStartBytes = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?u";
 constexpr std::string_view kKittyPush = "\x1b[>1u";
+// What another program may have left switched on or changed: colours, the character set,
+// the scrolling region, application cursor keys and keypad, mouse and focus reports,
+// bracketed paste. Put back before our own modes are set again.
+constexpr std::string_view kLeftoverResets =
+    "\x1b[0m\x1b(B\x1b[r\x1b[?1l\x1b>\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l"
+    "\x1b[?1006l\x1b[?1015l\x1b[?1004l\x1b[?2004l";
+// The other program starts on a cleared normal screen.
+constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 
 std::int64_t NowMs() {
   using namespace std::chrono;
@@ -80,11 +88,17 @@ void TerminalFrontend::ReleaseTerminal() {
   released_ = true;
   WriteAll(RestoreBytes());
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  // The other program starts where the PC's would have: on the screen as it stands
+  // (written in the normal mode, where a line end also returns the carriage).
+  std::string screen(kClearScreen);
+  if (haveScreen_) screen += FinalScreenText(latest_, options_.brightViaBold);
+  WriteAll(screen);
 }
 
 void TerminalFrontend::ReclaimTerminal() {
   if (!active_ || !released_) return;
   released_ = false;
+  WriteAll(std::string(kLeftoverResets));
   EnterRawMode();  // CheckSize repaints the whole screen at the next frame
 }
 

@@ -49,6 +49,15 @@ wait_for() {
   fail "the screen never showed: $1"
 }
 
+# Waits until the screen no longer shows the text, up to 10 seconds.
+wait_gone() {
+  for _ in $(seq 100); do
+    screen_text | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "the screen kept showing: $1"
+}
+
 keys() { tmux -L "$SOCKET" send-keys -t e2e "$@"; }
 
 # Copies the demo station folder into $WORK.

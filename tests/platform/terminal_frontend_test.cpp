@@ -155,5 +155,78 @@ TEST(TerminalFrontendTest, TermSignalBreaksAndRestores) {
   ExpectRestoredAfter(RunOnPty([](int, pid_t child) { kill(child, SIGTERM); }));
 }
 
+// Runs in the child on the pseudo-terminal: lends the terminal to a "program" that leaves
+// it raw with mouse reports on, then takes it back. Exit code 0 when the terminal was
+// cooked while lent and raw again after.
+[[noreturn]] void RunLendingChild() {
+  int code = 1;
+  try {
+    TerminalFrontend frontend;
+    frontend.Present(ScreenWith("BANNER"));
+    frontend.ReleaseTerminal();
+    termios mode{};
+    tcgetattr(STDIN_FILENO, &mode);
+    const bool cookedWhileLent = (mode.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG);
+    const std::string_view program = "\x1b[?1000hPROGRAM";
+    if (write(STDOUT_FILENO, program.data(), program.size()) < 0) _exit(6);
+    mode.c_lflag &= ~(ICANON | ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    frontend.ReclaimTerminal();
+    tcgetattr(STDIN_FILENO, &mode);
+    const bool rawAgain = (mode.c_lflag & (ICANON | ECHO | ISIG)) == 0;
+    frontend.Present(ScreenWith("BACK"));
+    KeyRing keys;
+    frontend.Poll(keys, 100ms);
+    frontend.Shutdown(ScreenWith("BYE"));
+    code = cookedWhileLent && rawAgain ? 0 : 5;
+  } catch (...) {
+    code = 4;
+  }
+  _exit(code);
+}
+
+TEST(TerminalFrontendTest, LendsTheTerminalWithTheScreenAndTakesItBackSane) {
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  int master = -1;
+  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+  if (child == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    RunLendingChild();
+  }
+  ASSERT_GT(child, 0);
+  std::string output;
+  const auto end = SteadyClock::now() + 8s;
+  while (SteadyClock::now() < end) {
+    pollfd fd{master, POLLIN, 0};
+    if (poll(&fd, 1, 20) <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(master);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ::testing::PrintToString(output);
+  // Lent: the normal screen, cleared, shows the screen as it stood.
+  const auto left = output.find("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos);
+  const auto cleared = output.find("\x1b[2J", left);
+  const auto banner = output.find("BANNER", left);
+  const auto program = output.find("PROGRAM", left);
+  ASSERT_NE(program, std::string::npos);
+  EXPECT_LT(cleared, banner);
+  EXPECT_LT(banner, program);
+  // Taken back: the program's mouse reports off, the alternate screen, a full repaint.
+  const auto mouseOff = output.find("\x1b[?1000l", program);
+  const auto entered = output.find("\x1b[?1049h", program);
+  ASSERT_NE(mouseOff, std::string::npos);
+  EXPECT_LT(mouseOff, entered);
+  EXPECT_NE(output.find("BACK", entered), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv::platform

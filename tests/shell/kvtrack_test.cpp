@@ -131,5 +131,24 @@ TEST_F(KvtrackTest, OtherKeysDoNotEndTheProgram) {
   EXPECT_TRUE(m.script.Finished());
 }
 
+TEST_F(KvtrackTest, AfterTheConfigurationProgramTheStartUpRepeatsFromTheTitle) {
+  folder.Write("KV_CFG.DAT", SampleConfiguration());
+  // The configuration program, found in the station folder first: it changes the call.
+  folder.Write("KVCFG.EXE", "#!/bin/sh\nsed -i '1s/QQ1EME/QQ2NEW/' KV_CFG.DAT\n");
+  std::filesystem::permissions(folder.Path() / "KVCFG.EXE", std::filesystem::perms(0755));
+  m.script.ExtendedKey(68);  // F10
+  m.script.Key('1');
+  m.script.Key(27);  // leaves the menu: the restart
+  m.script.ExtendedKey(kAltX);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(m.script.Finished());
+  EXPECT_EQ(m.script.LendCount(), 1);
+  // The main screen was drawn again from the new configuration.
+  const platform::TextScreen& shown = m.script.Presented();
+  std::string call;
+  for (int c = 4; c < 10; ++c) call += static_cast<char>(shown.Char(c, 4));
+  EXPECT_EQ(call, "QQ2NEW");
+}
+
 }  // namespace
 }  // namespace kv::shell

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/numeric.h"
 #include "engine/utc_clock.h"
 #include "platform/headless/headless_machine.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
 #include "shell/system_clock_reading.h"
+#include "tests/shell/session_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::shell {
@@ -20,18 +18,8 @@ using platform::headless::HeadlessMachine;
 using platform::headless::SoundSpan;
 namespace scan = platform::scan;
 
-std::string SampleDirectory() {
-  std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/demo/KV3_DIR.DAT", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Configuration(int band) {
-  std::string text = "QQ1EME\r\nFN42\r\n60\r\n" + std::to_string(band) +
-                     "\r\n100\r\n42 0 0 71 0 0\r\n700\r\n20\r\nOn\r\nOn\r\nColor\r\n0\r\nAll\r\n"
-                     "10\r\n1\r\n3\r\n";
-  for (int i = 0; i < 20; ++i) text += "\r\n";
-  return text;
-}
+using test::Configuration;
+using test::SampleDirectory;
 
 class RealtimeLoopTest : public ::testing::Test {
  protected:

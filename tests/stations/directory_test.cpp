@@ -8,12 +8,15 @@
 
 #include "platform/headless/headless_machine.h"
 #include "platform/program_exit.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::stations {
 namespace {
 
 using platform::headless::HeadlessMachine;
+using testing::FileSizeLimit;
+using Status = DirectoryChange::Status;
 
 const std::string kFile = "KV3_DIR.DAT";
 
@@ -192,7 +195,7 @@ TEST_F(Directory, DeleteThenAddReusesTheSlot) {
 
   const StationRecord d = Station("QQ7 GH", "QF56OD", "33.87 S", "151.21 E");
   directory.buffer.record = d;
-  EXPECT_EQ(AddStation(directory), AddResult::kAdded);
+  EXPECT_TRUE(AddStation(directory).Done());
   EXPECT_EQ(File(), FileOf({a, d, c}));
   EXPECT_EQ(directory.index[1], "QQ7GH");
   EXPECT_EQ(directory.buffer.currentSlot, 1);
@@ -206,7 +209,7 @@ TEST_F(Directory, AddFillsTheLowestFreeSlotThenAppends) {
   const StationRecord x = Station("QQ5X"), y = Station("QQ6Y"), z = Station("QQ7Z");
   for (const StationRecord& added : {x, y, z}) {
     directory.buffer.record = added;
-    EXPECT_EQ(AddStation(directory), AddResult::kAdded);
+    EXPECT_TRUE(AddStation(directory).Done());
   }
   EXPECT_EQ(File(), FileOf({a, x, a, y, z}));
   EXPECT_EQ(directory.index[4], "QQ7Z");
@@ -242,25 +245,40 @@ TEST_F(Directory, RewriteStoresTheBufferAndRenamesTheIndexEntry) {
   EXPECT_EQ(FindStation(directory, "QQ3CD"), kStationNotFound);
 }
 
-TEST_F(Directory, ChangesToAVanishedFileEndTheProgram) {
-  const std::vector<std::function<void()>> changes = {
-      [&] { RewriteCurrentRecord(directory); },
-      [&] { AddStation(directory); },
-      [&] { DeleteStation(directory, "QQ2AB"); },
+TEST_F(Directory, AChangeTheFileWillNotTakeLeavesFileAndIndexAsTheyWere) {
+  const std::vector<std::function<DirectoryChange()>> changes = {
+      [&] { return RewriteCurrentRecord(directory); },
+      [&] { return AddStation(directory); },
+      [&] { return DeleteStation(directory, "QQ2AB"); },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
     Load(FileOf({Station("QQ2AB")}));
-    std::filesystem::remove(kFile);
-    try {
-      changes[i]();
-      ADD_FAILURE() << "the program should end";
-    } catch (const platform::ProgramExit& exit) {
-      EXPECT_EQ(exit.code, 2);
-      EXPECT_NE(exit.detail.find("KV3_DIR.DAT"), std::string::npos);
-    }
+    ASSERT_EQ(FindStation(directory, "QQ2AB"), kStationFound);
+    directory.buffer.record = Station("QQ9NEW");
+    const DirectoryIndex index = directory.index;
+    std::filesystem::remove(kFile);  // gone: never made again by a change
+    const DirectoryChange change = changes[i]();
+    EXPECT_EQ(change.status, Status::kCannotWrite);
+    EXPECT_EQ(DirectoryChangeMessage(change), "No such file or directory");
     EXPECT_FALSE(folder.Exists(kFile));
+    EXPECT_EQ(directory.index, index);
   }
+}
+
+TEST_F(Directory, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
+  const std::string file = FileOf({Station("QQ2AB"), Station("QQ3CD")});
+  Load(file);
+  directory.buffer.record = Station("QQ9NEW");
+  DirectoryChange change;
+  {
+    const FileSizeLimit limit(file.size() + 40);  // room for half a record
+    change = AddStation(directory);
+  }
+  EXPECT_EQ(change.status, Status::kCannotWrite);
+  EXPECT_FALSE(DirectoryChangeMessage(change).empty());
+  EXPECT_EQ(File(), file);
+  EXPECT_EQ(directory.index[2], "");
 }
 
 std::vector<StationRecord> Numbered(int count) {
@@ -272,21 +290,20 @@ std::vector<StationRecord> Numbered(int count) {
 TEST_F(Directory, AppendsUpToTheCapacityAndRefusesBeyondIt) {
   struct Case {
     int records;
-    AddResult result;
+    Status result;
   };
-  for (const Case& c : {Case{2000, AddResult::kAdded}, Case{2001, AddResult::kDirectoryFull}}) {
+  for (const Case& c : {Case{2000, Status::kDone}, Case{2001, Status::kDirectoryFull}}) {
     SCOPED_TRACE(c.records);
     const std::string file = FileOf(Numbered(c.records));
     Load(file);
     directory.buffer.record = Station("QQNEW");
-    EXPECT_EQ(AddStation(directory), c.result);
-    const std::string expected =
-        c.result == AddResult::kAdded ? file + Bytes(Station("QQNEW")) : file;
+    EXPECT_EQ(AddStation(directory).status, c.result);
+    const std::string expected = c.result == Status::kDone ? file + Bytes(Station("QQNEW")) : file;
     EXPECT_EQ(File(), expected);
-    EXPECT_EQ(directory.index[2000], c.result == AddResult::kAdded ? "QQNEW" : "QQ2000");
+    EXPECT_EQ(directory.index[2000], c.result == Status::kDone ? "QQNEW" : "QQ2000");
   }
-  EXPECT_EQ(AddStationMessage(AddResult::kDirectoryFull), "Directory full: 2001 stations.");
-  EXPECT_EQ(AddStationMessage(AddResult::kAdded), "");
+  EXPECT_EQ(DirectoryChangeMessage({Status::kDirectoryFull, {}}), "Directory full: 2001 stations.");
+  EXPECT_EQ(DirectoryChangeMessage({}), "");
 }
 
 TEST_F(Directory, AFileBeyondTheCapacityIsIndexedUpToItAndNeverGrows) {
@@ -301,8 +318,8 @@ TEST_F(Directory, AFileBeyondTheCapacityIsIndexedUpToItAndNeverGrows) {
   EXPECT_EQ(FindStation(directory, "QQ2001"), kStationNotFound);
 
   directory.buffer.record = Station("QQNEW");
-  EXPECT_EQ(AddStation(directory), AddResult::kAdded);  // the free slot inside the capacity
-  EXPECT_EQ(AddStation(directory), AddResult::kDirectoryFull);
+  EXPECT_TRUE(AddStation(directory).Done());  // the free slot inside the capacity
+  EXPECT_EQ(AddStation(directory).status, Status::kDirectoryFull);
   records[5] = Station("QQNEW");
   EXPECT_EQ(File(), FileOf(records));
 }
@@ -320,14 +337,15 @@ TEST_F(Directory, APartialRecordAtTheEndIsIgnoredAndNeverOverwritten) {
   EXPECT_EQ(FindStation(directory, "QQ3CD"), kStationFound);
 
   directory.buffer.record = Station("QQNEW");
-  EXPECT_EQ(AddStation(directory), AddResult::kPartialRecord);
+  EXPECT_EQ(AddStation(directory).status, Status::kPartialRecord);
   EXPECT_EQ(File(), file);
   EXPECT_EQ(directory.index[2], "");
-  EXPECT_FALSE(AddStationMessage(AddResult::kPartialRecord).empty());
+  EXPECT_EQ(DirectoryChangeMessage({Status::kPartialRecord, {}}),
+            "KV3_DIR.DAT ends in a partial record.");
 
   DeleteStation(directory, "QQ2AB");
   directory.buffer.record = Station("QQNEW");
-  EXPECT_EQ(AddStation(directory), AddResult::kAdded);
+  EXPECT_TRUE(AddStation(directory).Done());
   EXPECT_EQ(File(), FileOf({Station("QQNEW"), b}) + stray);
 }
 
