@@ -6,76 +6,51 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
+
+#include "platform/file_replace.h"
 
 namespace kv::platform {
 
 namespace {
 
-FileOutcome Failed() {
+WriteOutcome Failed() {
   return {errno != 0 ? errno : EIO};
-}
-
-// Closes a descriptor; a failing close (a delayed write error) is reported.
-FileOutcome Close(int fd, FileOutcome outcome) {
-  if (::close(fd) != 0 && outcome.Ok()) return Failed();
-  return outcome;
 }
 
 }  // namespace
 
-std::string FileOutcome::Text() const {
-  return error == 0 ? std::string() : std::string(std::strerror(error));
-}
-
-FileOutcome WriteWholeFile(const std::string& path, std::string_view data) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Failed();
-  while (!data.empty()) {
-    const ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return Close(fd, Failed());
-    }
-    if (written == 0) return Close(fd, {ENOSPC});
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return Close(fd, {});
-}
-
-FileOutcome RenameFile(const std::string& from, const std::string& to) {
+WriteOutcome RenameFile(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return Failed();
   // A file system without the no-replace rename: a hard link refuses an existing name too.
   if (::link(from.c_str(), to.c_str()) != 0) return Failed();
   if (::unlink(from.c_str()) != 0) {
-    const FileOutcome outcome = Failed();
+    const WriteOutcome outcome = Failed();
     ::unlink(to.c_str());
     return outcome;
   }
   return {};
 }
 
-FileOutcome ReplaceFile(const std::string& from, const std::string& to) {
+WriteOutcome ReplaceFile(const std::string& from, const std::string& to) {
   struct stat old {};
   if (::stat(to.c_str(), &old) == 0) ::chmod(from.c_str(), old.st_mode & 07777);
   if (std::rename(from.c_str(), to.c_str()) != 0) return Failed();
   return {};
 }
 
-FileOutcome WriteFileSafely(const std::string& path, const std::string& tempPath,
-                            std::string_view data) {
-  FileOutcome outcome = WriteWholeFile(tempPath, data);
+WriteOutcome WriteFileSafely(const std::string& path, const std::string& tempPath,
+                             std::string_view data) {
+  WriteOutcome outcome = WriteNewFile(tempPath, data);
   if (outcome.Ok()) outcome = ReplaceFile(tempPath, path);
-  if (!outcome.Ok()) ::unlink(tempPath.c_str());
+  if (!outcome.Ok()) RemoveWorkFile(tempPath);
   return outcome;
 }
 
-FileOutcome CheckAppendable(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return Failed();
-  return Close(fd, {});
+void RemoveWorkFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
 }
 
 std::optional<FileTime> FileModified(const std::string& path) {

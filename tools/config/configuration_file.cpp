@@ -1,6 +1,6 @@
 #include "tools/config/configuration_file.h"
 
-#include "platform/file_ops.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/text_reader.h"
 #include "shell/configuration_writer.h"
@@ -9,10 +9,6 @@ namespace kv::config {
 
 namespace {
 const std::string kConfigurationFile(shell::kConfigurationFile);
-
-std::string Failure(const std::string& what, const platform::FileOutcome& outcome) {
-  return what + ": " + outcome.Text() + ".";
-}
 }  // namespace
 
 shell::Configuration StartingConfiguration() {
@@ -46,26 +42,9 @@ LoadedConfiguration LoadForEditing() {
 }
 
 std::optional<std::string> SaveConfiguration(const shell::Configuration& config) {
-  const platform::FileOutcome written =
-      platform::WriteWholeFile(kWorkFile, shell::FormatConfiguration(config));
-  if (!written.Ok()) {
-    platform::RemoveFile(kWorkFile);
-    return Failure("KV_CFG.DAT cannot be written", written);
-  }
-  const bool hadFile = platform::NameExists(kConfigurationFile);
-  if (hadFile) {
-    const platform::FileOutcome kept = platform::ReplaceFile(kConfigurationFile, kBackupFile);
-    if (!kept.Ok()) {
-      platform::RemoveFile(kWorkFile);
-      return Failure("KV_CFG.BAK cannot be made", kept);
-    }
-  }
-  const platform::FileOutcome placed = platform::RenameFile(kWorkFile, kConfigurationFile);
-  if (!placed.Ok()) {
-    if (hadFile) platform::RenameFile(kBackupFile, kConfigurationFile);
-    platform::RemoveFile(kWorkFile);
-    return Failure("KV_CFG.DAT cannot be written", placed);
-  }
+  const std::optional<std::string> failed = platform::ReplaceFileWithBackup(
+      kConfigurationFile, shell::FormatConfiguration(config), kBackupFile, kWorkFile);
+  if (failed) return "KV_CFG.DAT is unchanged: " + *failed + ".";
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/file_ops.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
@@ -73,9 +74,10 @@ class ProgressMarks {
   int marks_ = 0;
 };
 
-[[noreturn]] void FileFailure(const platform::FileOutcome& outcome, const std::string& what) {
-  throw platform::ProgramExit{platform::DosErrorFromErrno(outcome.error),
-                              what + ": " + outcome.Text() + ". " + kDirectory + " is unchanged."};
+[[noreturn]] void FileFailure(const platform::WriteOutcome& outcome, const std::string& what) {
+  throw platform::ProgramExit{
+      platform::DosErrorFromErrno(outcome.error),
+      what + ": " + outcome.Reason() + ". " + kDirectory + " is unchanged."};
 }
 
 // The directory as it stands, for merge mode; nothing when there is none (replace mode).
@@ -116,15 +118,15 @@ bool AskProceed(platform::Machine& pc, bool merge) {
 
 // Puts the finished directory in place of the old one in one step.
 void WriteDirectory(const DirectoryUpdate& update) {
-  platform::FileOutcome outcome = platform::WriteWholeFile(kWorkFile, update.Bytes());
+  platform::WriteOutcome outcome = platform::WriteNewFile(kWorkFile, update.Bytes());
   if (!outcome.Ok()) {
-    platform::RemoveFile(kWorkFile);
+    platform::RemoveWorkFile(kWorkFile);
     FileFailure(outcome, std::string(kWorkFile) + " cannot be written");
   }
   outcome = update.MergeMode() ? platform::ReplaceFile(kWorkFile, kDirectory)
                                : platform::RenameFile(kWorkFile, kDirectory);
   if (!outcome.Ok()) {
-    platform::RemoveFile(kWorkFile);
+    platform::RemoveWorkFile(kWorkFile);
     FileFailure(outcome, std::string(kWorkFile) + " cannot become " + kDirectory);
   }
 }

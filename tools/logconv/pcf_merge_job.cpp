@@ -7,6 +7,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/file_ops.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
@@ -131,10 +132,10 @@ bool PickFields(platform::Machine& pc, int fieldCount, ConversionProfile& profil
 }
 
 void SaveProfile(const std::string& name, const ConversionProfile& profile) {
-  const platform::FileOutcome written = platform::WriteWholeFile(name, FormatProfile(profile));
+  const platform::WriteOutcome written = platform::WriteNewFile(name, FormatProfile(profile));
   if (!written.Ok()) {
     throw platform::ProgramExit{platform::DosErrorFromErrno(written.error),
-                                name + " cannot be written: " + written.Text() + "."};
+                                name + " cannot be written: " + written.Reason() + "."};
   }
 }
 
@@ -207,7 +208,7 @@ void MergeIntoPcfDatabase(platform::Machine& pc) {
 
   OpenJobWindow(pc);
   const std::string dataName = base + ".DTA";
-  if (!platform::CheckAppendable(dataName).Ok()) {
+  if (!platform::LengthForWriting(dataName).opened.Ok()) {
     return ShowOpenFailure(pc, kLogOpenFailureRow, dataName, kPressEscTail);
   }
   const std::string logName = AskName(pc, 2, "Name of the KV ver 2 log file to Merge  : ");

@@ -35,10 +35,10 @@ std::string ReadOrExit(const std::string& name, int exitCode) {
 }
 
 void WriteOrExit(const std::string& name, const std::string& text) {
-  const platform::FileOutcome written = platform::WriteFileSafely(name, kWorkFile, text);
+  const platform::WriteOutcome written = platform::WriteFileSafely(name, kWorkFile, text);
   if (!written.Ok()) {
     throw platform::ProgramExit{platform::DosErrorFromErrno(written.error),
-                                name + " cannot be written: " + written.Text() + "."};
+                                name + " cannot be written: " + written.Reason() + "."};
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/file_ops.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/key_codes.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/same_configuration.h"
 #include "tests/support/temp_folder.h"
 #include "tools/common/companion_run.h"
@@ -163,12 +163,14 @@ TEST_F(KvcfgTest, AFailedSaveLeavesTheOldFileAndStaysInTheForm) {
       "QQ1EME\r\nFN42\r\n60\r\n144\r\n100\r\n42 21 0 71 3 0\r\n700\r\n20\r\n"
       "On\r\nOn\r\nColor\r\n5\r\nAll\r\n10\r\n1\r\n3\r\n";
   folder.Write("KV_CFG.DAT", file);
-  std::filesystem::create_symlink("/dev/full", "KV_CFG.TMP");
   Extended(platform::scan::kF10);
   Key(kEsc);
   Key('y');
-  EXPECT_EQ(Run(), 0);
-  EXPECT_TRUE(m.EverShowed("KV_CFG.DAT cannot be written: No space left on device."));
+  {
+    const testing::FileSizeLimit limit(40);  // the disk fills up at the third line
+    EXPECT_EQ(Run(), 0);
+  }
+  EXPECT_TRUE(m.EverShowed("KV_CFG.DAT is unchanged: KV_CFG.TMP: File too large."));
   EXPECT_EQ(folder.Read("KV_CFG.DAT"), file);
   EXPECT_FALSE(platform::NameExists("KV_CFG.TMP"));
   EXPECT_FALSE(folder.Exists("KV_CFG.BAK"));

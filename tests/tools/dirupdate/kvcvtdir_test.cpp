@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/file_ops.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/key_codes.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/dirupdate/station_record_printer.h"
 #include "tools/common/companion_run.h"
@@ -150,14 +150,16 @@ TEST_F(KvcvtdirTest, FailuresLeaveTheDirectoryUntouched) {
   EXPECT_TRUE(m.EverShowed("KV3_DIR.DAT ends in a partial record; it is left as it is."));
   EXPECT_EQ(folder.Read("KV3_DIR.DAT"), directory + "xyz");
 
-  // A full disk while the new directory is written.
+  // The disk fills up while the new directory is written.
   folder.Write("KV3_DIR.DAT", directory);
-  std::filesystem::create_symlink("/dev/full", kWorkFile);
   m.script.Key('x');
   m.script.Key('Y');
   m.script.Key(' ');
-  EXPECT_NE(Run(), 0);
-  EXPECT_TRUE(m.EverShowed("KVCVTDIR.TMP cannot be written: No space left on device."));
+  {
+    const testing::FileSizeLimit limit(40);  // half a record
+    EXPECT_NE(Run(), 0);
+  }
+  EXPECT_TRUE(m.EverShowed("KVCVTDIR.TMP cannot be written: File too large."));
   EXPECT_EQ(folder.Read("KV3_DIR.DAT"), directory);
   EXPECT_FALSE(platform::NameExists(kWorkFile));
 }

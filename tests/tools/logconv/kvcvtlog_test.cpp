@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/file_ops.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/key_codes.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tools/common/companion_run.h"
 #include "tools/common/error_exit_screen.h"
@@ -90,16 +90,19 @@ TEST_F(KvcvtlogTest, AnExistingOldLogStopsTheConversionWithTheLogIntact) {
 
 TEST_F(KvcvtlogTest, AFullDiskStopsTheConversionWithTheLogIntact) {
   folder.Write("LOG.KV", kVersion1Log);
-  std::filesystem::create_symlink("/dev/full", "KVCVTLOG.TMP");
   m.script.Key('1');
   Type("LOG.KV\rLOG.KV\r");
   m.script.Key(' ');
-  EXPECT_NE(Run(), 0);
+  {
+    const testing::FileSizeLimit limit(kVersion1Log.size());  // the new log is longer
+    EXPECT_NE(Run(), 0);
+  }
   EXPECT_EQ(folder.Read("LOG.KV"), kVersion1Log);
   EXPECT_FALSE(folder.Exists("KVLOG.OLD"));
   EXPECT_FALSE(platform::NameExists("KVCVTLOG.TMP"));
-  EXPECT_TRUE(m.EverShowed("KVCVTLOG.TMP cannot be written: No space left on device."));
-  EXPECT_TRUE(m.EverShowed("LOG.KV is unchanged."));
+  // The reason, wrapped onto the box's two lines.
+  EXPECT_TRUE(m.EverShowed("KVCVTLOG.TMP cannot be written: File too large. LOG.KV is"));
+  EXPECT_TRUE(m.EverShowed(" unchanged. "));
 }
 
 TEST_F(KvcvtlogTest, ALogThatCannotBeOpenedIsReported) {
