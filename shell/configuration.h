@@ -13,6 +13,17 @@ namespace kv::shell {
 inline constexpr const char* kConfigurationFile = "KV_CFG.DAT";
 inline constexpr int kConfigurationMissingExitCode = 499;
 inline constexpr int kProgramKeyCount = 20;
+inline constexpr int kConfigurationLines = 36;
+
+// How many characters each text line holds: the reader takes that many, the writer
+// writes no more.
+inline constexpr std::size_t kOwnCallWidth = 12;
+inline constexpr std::size_t kOwnGridWidth = 6;
+inline constexpr std::size_t kDefaultFrequencyWidth = 4;
+inline constexpr std::size_t kSwitchWidth = 3;  // audio alerts, sked alert
+inline constexpr std::size_t kDisplayWidth = 5;
+inline constexpr std::size_t kSearchDaysWidth = 10;
+inline constexpr std::size_t kProgramKeyWidth = 45;
 
 // Station 1's configured position: degrees, minutes, seconds; latitude north-positive,
 // longitude west-positive.

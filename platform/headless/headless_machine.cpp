@@ -25,4 +25,15 @@ bool HeadlessMachine::ScreenContains(const std::string& text) const {
   return false;
 }
 
+bool HeadlessMachine::EverShowed(const std::string& text) const {
+  for (const TextScreen& screen : script.Shown()) {
+    for (int row = 1; row <= kScreenRows; ++row) {
+      std::string line;
+      for (int c = 1; c <= kScreenColumns; ++c) line += static_cast<char>(screen.Char(c, row));
+      if (line.find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace kv::platform::headless

@@ -34,6 +34,8 @@ struct HeadlessMachine {
   std::string Shown(int column, int row, int length) const;
   // True when `text` stands anywhere on the screen.
   bool ScreenContains(const std::string& text) const;
+  // True when `text` stood anywhere on a screen presented so far.
+  bool EverShowed(const std::string& text) const;
 };
 
 }  // namespace kv::platform::headless

@@ -4,6 +4,12 @@
 
 namespace kv::platform::headless {
 
+void ScriptFrontend::Present(const TextScreen& screen) {
+  ++presentCount_;
+  presented_ = screen;
+  if (shown_.empty() || shown_.back().cells != screen.cells) shown_.push_back(screen);
+}
+
 void ScriptFrontend::Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) {
   if (timeout.count() <= 0) return;
   if (events_.empty()) throw ScriptExhausted();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontend.h"
 #include "platform/headless/fake_clock.h"
@@ -22,7 +23,7 @@ class ScriptFrontend : public Frontend {
  public:
   explicit ScriptFrontend(FakeClock& clock) : clock_(clock) {}
 
-  void Present(const TextScreen& screen) override { ++presentCount_, presented_ = screen; }
+  void Present(const TextScreen& screen) override;
   void Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) override;
   bool HasMouse() const override { return mousePresent_; }
   void SetMouseReporting(bool on) override { mouseReporting_ = on; }
@@ -61,6 +62,8 @@ class ScriptFrontend : public Frontend {
   // Whether the program has the mouse reports on right now.
   bool MouseReporting() const { return mouseReporting_; }
   const TextScreen& Presented() const { return presented_; }
+  // Every screen presented so far, each change once, oldest first.
+  const std::vector<TextScreen>& Shown() const { return shown_; }
   int PresentCount() const { return presentCount_; }
   bool ShutDown() const { return shutDown_; }
   const TextScreen& FinalScreen() const { return finalScreen_; }
@@ -81,6 +84,7 @@ class ScriptFrontend : public Frontend {
   FakeClock& clock_;
   std::deque<Event> events_;
   TextScreen presented_;
+  std::vector<TextScreen> shown_;
   TextScreen finalScreen_;
   TextScreen lentScreen_;
   int presentCount_ = 0;

@@ -1,9 +1,11 @@
 # Helpers for the end-to-end tests: the real program in tmux, in a fresh folder.
-# Each test sources this with the program path as $1 and the source tree as $2.
+# Each test sources this with the program path as $1, the source tree as $2 and the folder
+# of all the programs as $3 (beside kvtrack when not given).
 set -euo pipefail
 
 KVTRACK="$1"
 SOURCE_DIR="$2"
+BIN_DIR="${3:-$(dirname "$KVTRACK")}"
 WORK=$(mktemp -d)
 SOCKET="kv-e2e-$$-$RANDOM"
 RUNS=0
@@ -92,6 +94,21 @@ expect_terminal_restored() {
   [ "$(tmux -L "$SOCKET" display -p -t e2e '#{alternate_on}')" = 0 ] ||
     fail "the alternate screen is still on"
   [ "$(tmux -L "$SOCKET" display -p -t e2e '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden"
+}
+
+# Copies the demo station folder into $WORK.
+demo_folder() { cp "$SOURCE_DIR"/data/demo/* "$WORK/"; }
+
+# Fails unless a file in $WORK holds exactly the bytes printf makes of the format.
+expect_file() {
+  local name="$1"
+  shift
+  # shellcheck disable=SC2059
+  printf "$@" > "$WORK/expected.bytes"
+  cmp -s "$WORK/expected.bytes" "$WORK/$name" || {
+    od -c "$WORK/$name" | head -20 >&2
+    fail "$name is not as expected"
+  }
 }
 
 # Waits for the program to end and prints its exit status.
