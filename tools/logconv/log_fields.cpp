@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "screen/text_helpers.h"
+#include "stations/log_line.h"
 
 namespace kv::logconv {
 
@@ -12,8 +13,17 @@ struct Columns {
   std::size_t first;  // 1-based
   std::size_t width;
 };
-constexpr std::array<Columns, kLogFieldCount> kColumns = {
-    {{1, 12}, {13, 6}, {19, 12}, {31, 8}, {39, 6}, {45, 6}, {51, 7}, {58, 22}}};
+// Each field runs to the next one's column; the columns are the ones the log is written in.
+constexpr std::array<Columns, kLogFieldCount> kColumns = {{
+    {1, 12},
+    {13, stations::kLogCallColumn - 13},
+    {stations::kLogCallColumn, stations::kLogGridColumn - stations::kLogCallColumn},
+    {stations::kLogGridColumn, stations::kLogBandColumn - stations::kLogGridColumn},
+    {stations::kLogBandColumn, stations::kLogSentColumn - stations::kLogBandColumn},
+    {stations::kLogSentColumn, stations::kLogReceivedColumn - stations::kLogSentColumn},
+    {stations::kLogReceivedColumn, stations::kLogCommentsColumn - stations::kLogReceivedColumn},
+    {stations::kLogCommentsColumn, stations::kLogCommentsWidth},
+}};
 
 constexpr std::array<std::string_view, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "stations/log_line.h"
+
 namespace kv::logconv {
 
 // Log lines are read up to this many characters and padded to the line width.
 inline constexpr std::size_t kLogReadLength = 80;
-inline constexpr std::size_t kLogLineWidth = 79;
+inline constexpr std::size_t kLogLineWidth = stations::kLogLineLength;
 
 // The eight fields of a log line, in the order the conversion profile maps them.
 enum LogField : int { kDate, kTime, kCall, kGrid, kBand, kSent, kRcvd, kComments };
