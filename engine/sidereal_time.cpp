@@ -1,5 +1,7 @@
 #include "engine/sidereal_time.h"
 
+#include <cmath>
+
 #include "engine/numeric.h"
 #include "engine/unit_phasor.h"
 
@@ -13,7 +15,10 @@ Real SiderealTime(Real dayNumber, Real dayFraction) {
   // Nutation in right ascension from the longitude of the Moon's node.
   const Real node = DegToRad(372.1133L - 0.0529539L * (d + dayFraction));
   s = s + 0.00029L * PhasorOf(node).sin;
-  return s - 24 * Int(s / 24);
+  // Reduced downwards, not towards zero: before 1950 the sum can be negative, and a
+  // negative sidereal time would give a GHA below zero.
+  s = s - 24 * std::floor(s / 24);
+  return s < 24 ? s : 0;
 }
 
 Real GreenwichHourAngle(Real rightAscension, Real siderealHours) {

@@ -33,6 +33,11 @@ struct ClockOffset {
 
 enum class ClockField { kYear, kMonth, kDay, kHour, kMinute, kSecond };
 
+// The years the day count and the every-fourth-year leap rule hold for: the displayed
+// time is kept within them.
+inline constexpr int kFirstYear = 1901;
+inline constexpr int kLastYear = 2099;
+
 enum class StepDirection { kForward, kBack };
 
 // The engine never reads a clock: `systemNow` is the system's date and time as the platform

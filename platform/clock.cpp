@@ -50,4 +50,15 @@ DateTime FromEpochSeconds(std::int64_t seconds, int hundredths) {
   return t;
 }
 
+DateTime FromEpochMs(std::int64_t ms) {
+  // Split downwards: before 1970 a truncating division would land a second late.
+  std::int64_t seconds = ms / 1000;
+  std::int64_t rest = ms % 1000;
+  if (rest < 0) {
+    rest += 1000;
+    --seconds;
+  }
+  return FromEpochSeconds(seconds, static_cast<int>(rest / 10));
+}
+
 }  // namespace kv::platform

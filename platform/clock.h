@@ -32,5 +32,7 @@ class Clock {
 // Seconds since 1970-01-01 for a calendar date and time taken as UTC, and back.
 std::int64_t ToEpochSeconds(const DateTime& t);
 DateTime FromEpochSeconds(std::int64_t seconds, int hundredths = 0);
+// Milliseconds since 1970-01-01 (before it too) to the date, time and hundredths.
+DateTime FromEpochMs(std::int64_t ms);
 
 }  // namespace kv::platform

@@ -16,10 +16,16 @@ std::string Reason(const std::string& name, int error) {
   return name + ": " + std::strerror(error);
 }
 
-// Writes all of `data` to a new `path` and syncs it; the errno of the first failure, or 0.
-int WriteNewFile(const std::string& path, std::string_view data) {
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+WriteOutcome WriteNewFile(const std::string& path, std::string_view data) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return errno;
+  if (fd < 0) return {errno};
   int error = 0;
   while (!data.empty() && error == 0) {
     const ssize_t written = ::write(fd, data.data(), data.size());
@@ -28,20 +34,13 @@ int WriteNewFile(const std::string& path, std::string_view data) {
   }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
+  return {error};
 }
-
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-}  // namespace
 
 std::optional<std::string> ReplaceFileWithBackup(const std::string& path, std::string_view data,
                                                  const std::string& backup,
                                                  const std::string& temporary) {
-  if (const int error = WriteNewFile(temporary, data); error != 0) {
+  if (const int error = WriteNewFile(temporary, data).error; error != 0) {
     // Only a file we made is removed: a folder or device of that name is left alone.
     struct stat info {};
     if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode))

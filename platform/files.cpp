@@ -1,19 +1,54 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace kv::platform {
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(data).str();
+std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+  int ignored = 0;
+  return ReadFile(path, ignored, maxBytes);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, int& errorNumber,
+                                    std::size_t maxBytes) {
+  errorNumber = 0;
+  // Without O_NONBLOCK a pipe with no writer would keep the open waiting.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    errorNumber = errno;
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::string> data;
+  if (fstat(fd, &info) != 0) {
+    errorNumber = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    errorNumber = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+  } else {
+    data.emplace();
+    std::array<char, 65536> chunk;
+    for (;;) {
+      const ssize_t n = read(fd, chunk.data(), chunk.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || data->size() + static_cast<std::size_t>(n) > maxBytes) {
+        errorNumber = n < 0 ? errno : EFBIG;
+        data.reset();
+        break;
+      }
+      if (n == 0) break;
+      data->append(chunk.data(), static_cast<std::size_t>(n));
+    }
+  }
+  close(fd);
+  return data;
 }
 
 namespace {
@@ -36,6 +71,11 @@ bool AppendFile(const std::string& path, std::string_view data) {
 
 bool FileExists(const std::string& path) {
   return std::ifstream(path).good();
+}
+
+bool PathExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
 }
 
 bool RemoveFile(const std::string& path) {

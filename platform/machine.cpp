@@ -9,10 +9,18 @@ namespace {
 constexpr std::chrono::milliseconds kKeyWaitSlice{500};
 }  // namespace
 
+void Machine::Show() {
+  if (graphics.Active()) {
+    frontend_.PresentGraphics(graphics);
+  } else {
+    frontend_.Present(screen);
+  }
+}
+
 bool Machine::KeyPressed() {
   if (pendingScan_ >= 0) return true;
-  frontend_.Present(screen);
-  frontend_.Poll(keys_, std::chrono::milliseconds{0});
+  Show();
+  frontend_.Poll(keys_, mouse, std::chrono::milliseconds{0});
   return !keys_.Empty();
 }
 
@@ -23,8 +31,8 @@ std::uint8_t Machine::ReadKey() {
     return scan;
   }
   while (keys_.Empty()) {
-    frontend_.Present(screen);
-    frontend_.Poll(keys_, kKeyWaitSlice);
+    Show();
+    frontend_.Poll(keys_, mouse, kKeyWaitSlice);
   }
   KeyWord key = *keys_.Pop();
   if (key.ch == 0) pendingScan_ = key.scan;
@@ -36,19 +44,28 @@ bool Machine::StuffKey(std::uint8_t ch, std::uint8_t scanCode) {
 }
 
 void Machine::FlushKeys() {
-  frontend_.Poll(keys_, std::chrono::milliseconds{0});
+  frontend_.Poll(keys_, mouse, std::chrono::milliseconds{0});
+  frontend_.DiscardTypedKeys();
   keys_.Clear();
   pendingScan_ = -1;
 }
 
 void Machine::WaitForInput(int ms) {
   if (pendingScan_ >= 0) return;
-  frontend_.Present(screen);
-  frontend_.Poll(keys_, std::chrono::milliseconds{ms});
+  Show();
+  frontend_.Poll(keys_, mouse, std::chrono::milliseconds{ms});
+}
+
+void Machine::BeginMouseUse() {
+  if (mouseUsers_++ == 0) frontend_.SetMouseReporting(true);
+}
+
+void Machine::EndMouseUse() {
+  if (mouseUsers_ > 0 && --mouseUsers_ == 0) frontend_.SetMouseReporting(false);
 }
 
 void Machine::Delay(int ms) {
-  frontend_.Present(screen);
+  Show();
   speaker_.Wait(ms);
 }
 

@@ -5,7 +5,9 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
+#include "platform/graphics/graphics_driver.h"
 #include "platform/key_ring.h"
+#include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
@@ -23,6 +25,8 @@ class Machine {
 
   TextScreen screen;
   Console console{screen};
+  // The graphics adapter; while it is active the monitor shows its screen, not the text.
+  graphics::GraphicsDriver graphics;
 
   // Keyboard, with the BIOS's rules: a read gives a character, or 0 and then the scan
   // code on the next read.
@@ -32,8 +36,16 @@ class Machine {
   bool StuffKey(std::uint8_t ch, std::uint8_t scanCode);
   // Discards every key typed so far.
   void FlushKeys();
-  // Shows the screen and waits until a key is pending or `ms` have passed.
+  // Shows the screen and waits until a key is pending, the mouse reported something, or
+  // `ms` have passed.
   void WaitForInput(int ms);
+
+  // The mouse driver, fed by the frontend's reports. It is present when the frontend can
+  // report a mouse; the reports only come while some screen uses the mouse (MouseInUse).
+  MouseDriver mouse;
+  bool MousePresent() const { return frontend_.HasMouse(); }
+  void BeginMouseUse();
+  void EndMouseUse();
 
   // Time.
   DateTime Now() const { return clock_.Now(); }
@@ -58,17 +70,38 @@ class Machine {
   void ReclaimTerminal() { frontend_.ReclaimTerminal(); }
 
   // Shows the screen now.
-  void Present() { frontend_.Present(screen); }
+  void Present() { Show(); }
   // The last act of a program: hands the final screen to the frontend.
   void Shutdown() { frontend_.Shutdown(screen); }
 
  private:
+  // Hands the frontend whichever screen the monitor shows.
+  void Show();
+
   Frontend& frontend_;
   Clock& clock_;
   Speaker& speaker_;
   Printer& printer_;
   KeyRing keys_;
   int pendingScan_ = -1;
+  int mouseUsers_ = 0;
+};
+
+// A screen that reads the mouse holds one of these for as long as it does; `use` false
+// (no mouse, say) makes it hold nothing.
+class MouseInUse {
+ public:
+  explicit MouseInUse(Machine& pc, bool use = true) : pc_(use ? &pc : nullptr) {
+    if (pc_ != nullptr) pc_->BeginMouseUse();
+  }
+  ~MouseInUse() {
+    if (pc_ != nullptr) pc_->EndMouseUse();
+  }
+  MouseInUse(const MouseInUse&) = delete;
+  MouseInUse& operator=(const MouseInUse&) = delete;
+
+ private:
+  Machine* pc_;
 };
 
 }  // namespace kv::platform

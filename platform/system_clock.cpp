@@ -21,8 +21,9 @@ std::int64_t LocalOffsetSeconds(time_t at) {
 
 DateTime SystemClock::Now() const {
   const std::int64_t ms = RealtimeMs() + correctionMs_;
-  const auto seconds = static_cast<time_t>(ms / 1000);
-  return FromEpochSeconds(seconds + LocalOffsetSeconds(seconds), static_cast<int>(ms % 1000 / 10));
+  const DateTime utc = FromEpochMs(ms);
+  const auto seconds = static_cast<time_t>(ToEpochSeconds(utc));
+  return FromEpochMs(ms + LocalOffsetSeconds(seconds) * 1000);
 }
 
 void SystemClock::Set(const DateTime& t) {

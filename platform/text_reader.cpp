@@ -1,5 +1,6 @@
 #include "platform/text_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <limits>
@@ -78,13 +79,19 @@ std::string TextReader::NumberToken() {
 std::int16_t TextReader::ReadInteger() {
   const std::string token = NumberToken();
   if (token.empty()) return 0;  // end of file
-  std::size_t i = (token[0] == '+' || token[0] == '-') ? 1 : 0;
-  bool valid = i < token.size();
-  for (std::size_t j = i; j < token.size(); ++j) {
-    valid = valid && std::isdigit(static_cast<unsigned char>(token[j]));
+  const bool negative = token[0] == '-';
+  std::size_t i = (token[0] == '+' || negative) ? 1 : 0;
+  if (i == token.size()) throw ReadError(line_, "a whole number");
+  // Any number of leading zeros; the magnitude stops growing once it is out of range.
+  constexpr long kBeyondRange = 1L << 20;
+  long magnitude = 0;
+  for (; i < token.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(token[i]))) {
+      throw ReadError(line_, "a whole number");
+    }
+    magnitude = std::min(magnitude * 10 + (token[i] - '0'), kBeyondRange);
   }
-  if (!valid || token.size() > 7) throw ReadError(line_, "a whole number");
-  const long value = std::strtol(token.c_str(), nullptr, 10);
+  const long value = negative ? -magnitude : magnitude;
   if (value < std::numeric_limits<std::int16_t>::min() ||
       value > std::numeric_limits<std::int16_t>::max()) {
     throw ReadError(line_, "a whole number from -32768 to 32767");

@@ -30,11 +30,14 @@ Notice NoticeFor(std::string_view name, int dosError) {
       return {"Error trying to Execute " + n + "!", 24, 26, "ERR"};
   }
 }
-}  // namespace
 
-void ReportRunError(platform::Machine& pc, const MorseTiming& morse, std::string_view name,
-                    int dosError) {
-  const Notice notice = NoticeFor(name, dosError);
+Notice FileNoticeFor(std::string_view name, int dosError) {
+  if (dosError == platform::kDosFileNotFound) return NoticeFor(name, dosError);
+  return {"Error trying to read " + std::string(name) + "!", 21, 26, "ERR"};
+}
+
+void ShowNotice(platform::Machine& pc, const MorseTiming& morse, std::string_view name,
+                const Notice& notice) {
   const WindowState state = SaveWindowState(pc);
   platform::Console& con = pc.console;
   con.Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
@@ -48,6 +51,17 @@ void ReportRunError(platform::Machine& pc, const MorseTiming& morse, std::string
   pc.FlushKeys();
   if (pc.ReadKey() == 0) pc.ReadKey();
   RestoreWindowState(pc, state);
+}
+}  // namespace
+
+void ReportRunError(platform::Machine& pc, const MorseTiming& morse, std::string_view name,
+                    int dosError) {
+  ShowNotice(pc, morse, name, NoticeFor(name, dosError));
+}
+
+void ReportFileError(platform::Machine& pc, const MorseTiming& morse, std::string_view name,
+                     int dosError) {
+  ShowNotice(pc, morse, name, FileNoticeFor(name, dosError));
 }
 
 }  // namespace kv::screen

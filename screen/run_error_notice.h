@@ -15,4 +15,9 @@ namespace kv::screen {
 void ReportRunError(platform::Machine& pc, const MorseTiming& morse, std::string_view name,
                     int dosError);
 
+// The same notice for a data file that cannot be read: 2 "<name> not found!" with "?",
+// any other code "Error trying to read <name>!" with "ERR".
+void ReportFileError(platform::Machine& pc, const MorseTiming& morse, std::string_view name,
+                     int dosError);
+
 }  // namespace kv::screen

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "platform/console.h"
+#include "platform/machine.h"
+#include "screen/mouse.h"
 
 namespace kv::screen {
 
@@ -26,5 +28,10 @@ struct TextMouse {
 
   bool Present() const { return static_cast<bool>(read); }
 };
+
+// The program's mouse for a text screen: the pointer in text cells and the left or right
+// click taken since the last reading. Empty without a mouse. The screen holds a
+// platform::MouseInUse while it reads it.
+TextMouse TextMouseOf(platform::Machine& pc, MouseState& mouse);
 
 }  // namespace kv::screen

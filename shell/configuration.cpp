@@ -7,6 +7,9 @@
 namespace kv::shell {
 
 namespace {
+// Far beyond any real configuration; a file larger than this is not one.
+constexpr std::size_t kConfigurationMaxBytes = 1 << 20;
+
 std::string ReadTextLine(platform::TextReader& in, std::size_t width) {
   std::string text = in.ReadText(width);
   in.ReadLn();
@@ -29,11 +32,11 @@ engine::Real ReadRealLine(platform::TextReader& in) {
 Configuration ParseConfiguration(std::string_view text) {
   platform::TextReader in(text);
   Configuration c;
-  c.ownCall = ReadTextLine(in, 12);
-  c.ownGrid = ReadTextLine(in, 6);
+  c.ownCall = ReadTextLine(in, kOwnCallWidth);
+  c.ownGrid = ReadTextLine(in, kOwnGridWidth);
   c.pageLength = ReadIntegerLine(in);
   c.band = ReadIntegerLine(in);
-  c.defaultFrequency = ReadTextLine(in, 4);
+  c.defaultFrequency = ReadTextLine(in, kDefaultFrequencyWidth);
   ConfiguredPosition& p = c.position;
   for (int* field :
        {&p.latDegrees, &p.latMinutes, &p.latSeconds, &p.lonDegrees, &p.lonMinutes, &p.lonSeconds}) {
@@ -42,15 +45,15 @@ Configuration ParseConfiguration(std::string_view text) {
   in.ReadLn();
   c.toneHz = ReadIntegerLine(in);
   c.morseSpeed = ReadIntegerLine(in);
-  c.audioAlerts = ReadTextLine(in, 3);
-  c.skedAlert = ReadTextLine(in, 3);
-  c.display = ReadTextLine(in, 5);
+  c.audioAlerts = ReadTextLine(in, kSwitchWidth);
+  c.skedAlert = ReadTextLine(in, kSwitchWidth);
+  c.display = ReadTextLine(in, kDisplayWidth);
   c.utcOffset = ReadIntegerLine(in);
-  c.searchDays = ReadTextLine(in, 10);
+  c.searchDays = ReadTextLine(in, kSearchDaysWidth);
   c.searchElevationLimit = ReadRealLine(in);
   c.searchMaxNrLimit = ReadRealLine(in);
   c.searchDgrdLimit = ReadRealLine(in);
-  for (std::string& command : c.programKeys) command = ReadTextLine(in, 45);
+  for (std::string& command : c.programKeys) command = ReadTextLine(in, kProgramKeyWidth);
   return c;
 }
 
@@ -60,7 +63,7 @@ skeds::SearchLimits DefaultSearchLimits(const Configuration& config) {
 }
 
 Configuration LoadConfiguration(platform::Machine& pc) {
-  const auto text = platform::ReadFile(kConfigurationFile);
+  const auto text = platform::ReadFile(kConfigurationFile, kConfigurationMaxBytes);
   if (!text) {
     pc.Tone(900, 700);
     throw platform::ProgramExit{kConfigurationMissingExitCode, {}};

@@ -14,6 +14,17 @@ namespace kv::shell {
 inline constexpr const char* kConfigurationFile = "KV_CFG.DAT";
 inline constexpr int kConfigurationMissingExitCode = 499;
 inline constexpr int kProgramKeyCount = 20;
+inline constexpr int kConfigurationLines = 36;
+
+// How many characters each text line holds: the reader takes that many, the writer
+// writes no more.
+inline constexpr std::size_t kOwnCallWidth = 12;
+inline constexpr std::size_t kOwnGridWidth = 6;
+inline constexpr std::size_t kDefaultFrequencyWidth = 4;
+inline constexpr std::size_t kSwitchWidth = 3;  // audio alerts, sked alert
+inline constexpr std::size_t kDisplayWidth = 5;
+inline constexpr std::size_t kSearchDaysWidth = 10;
+inline constexpr std::size_t kProgramKeyWidth = 45;
 
 // Station 1's configured position: degrees, minutes, seconds; latitude north-positive,
 // longitude west-positive.
@@ -57,8 +68,9 @@ Configuration ParseConfiguration(std::string_view text);
 // station 2's elevation limit at 90 degrees.
 skeds::SearchLimits DefaultSearchLimits(const Configuration& config);
 
-// Reads "KV_CFG.DAT" from the current directory. A file that cannot be opened sounds
-// 900 Hz for 700 ms and ends the program with exit code 499; a value that cannot be read
+// Reads "KV_CFG.DAT" from the current directory. A file that cannot be read, or a name
+// that stands for no regular file of a sane size (a folder, a device), sounds 900 Hz for
+// 700 ms and ends the program with exit code 499; a value that cannot be read
 // ends it with the run time's invalid-format code, naming the file and line.
 Configuration LoadConfiguration(platform::Machine& pc);
 

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/program_exit.h"
 #include "screen/window_state.h"
+#include "shell/configuration.h"
 
 namespace kv::shell {
 
@@ -45,6 +46,10 @@ void ShowErrorLine(platform::Machine& pc, int exitCode, const std::string& detai
   const std::string_view message = ExitMessage(exitCode);
   if (!message.empty()) {
     con.Write(message);
+    if (exitCode == kConfigurationMissingExitCode) {
+      con.WriteLn();
+      con.Write(kConfigurationHint);
+    }
   } else if (!detail.empty()) {
     con.Write("Error " + std::to_string(exitCode) + ": " + detail);
   }

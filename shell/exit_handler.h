@@ -7,6 +7,10 @@
 
 namespace kv::shell {
 
+// What the exit screen adds when there is no configuration to read.
+inline constexpr std::string_view kConfigurationHint =
+    "Run kvcfg in this folder to write a new configuration.";
+
 // The message the exit screen shows under "KELVORA terminated on error." for a known
 // exit code; empty for any other code.
 std::string_view ExitMessage(int exitCode);

@@ -5,6 +5,7 @@
 #include "engine/numeric.h"
 #include "engine/utc_clock.h"
 #include "platform/program_exit.h"
+#include "screen/mouse.h"
 #include "screen/video.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
@@ -13,6 +14,7 @@
 #include "shell/realtime_loop.h"
 #include "shell/schedules.h"
 #include "shell/session.h"
+#include "shell/session_help.h"
 #include "shell/system_clock_reading.h"
 #include "shell/title_screen.h"
 #include "stations/directory.h"
@@ -71,6 +73,8 @@ int RunKvtrack(platform::Machine& pc, const std::vector<std::string>& args) {
   session.fFlag = args.size() > 1 && args[1] == "-F";
   session.programPlaces = platform::DefaultProgramPlaces();
   screen::DetectVideo();
+  screen::MouseReset(pc, session.mouse);
+  session.help = SessionHelpHooks(pc, session);
   session.savedCursor = screen::SaveCursorShape(pc);
   screen::HideCursor(pc);
 
@@ -82,6 +86,7 @@ int RunKvtrack(platform::Machine& pc, const std::vector<std::string>& args) {
     exitCode = exit.code;
     detail = exit.detail;
   }
+  if (pc.graphics.Active()) pc.graphics.CloseGraph();  // the exit screen is text
   ExitHandler(pc, exitCode, detail, session.savedCursor);
   return exitCode;
 }

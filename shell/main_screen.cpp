@@ -1,5 +1,6 @@
 #include "shell/main_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/numeric.h"
@@ -61,14 +62,32 @@ void ShowDoppler(platform::Machine& pc, int column, int row, std::string_view te
   }
 }
 
-// A figure of 10 or more starts one column further left; a smaller one blanks that column.
-void WriteRightAligned(platform::Machine& pc, int wideColumn, int row, Real value,
+// A figure of two or more whole digits starts one column further left; a shorter one blanks
+// that column. The printed text decides, so a value that rounds up to 10.00 is wide too.
+void WriteRightAligned(platform::Machine& pc, int wideColumn, int row, const std::string& number,
                        const std::string& text, std::uint8_t attr) {
-  if (value >= 10) {
+  constexpr std::size_t kWideLength = 5;  // "10.00"
+  if (number.size() >= kWideLength) {
     WriteAt(pc, wideColumn, row, text, attr);
   } else {
     WriteAt(pc, wideColumn, row, " " + text, attr);
   }
+}
+
+// The GHA and declination fields of the Moon & Sky Data box: the figure ends at column 75,
+// followed by two blanks, and never leaves columns 70-77.
+constexpr int kAngleFieldFirst = 70;
+constexpr int kAngleFieldLast = 77;
+constexpr int kAngleFigureEnd = 75;
+
+int AngleColumn(const std::string& number) {
+  return std::max(kAngleFieldFirst, kAngleFigureEnd + 1 - static_cast<int>(number.size()));
+}
+
+void WriteAngle(platform::Machine& pc, int column, int row, const std::string& number,
+                std::uint8_t attr) {
+  const auto room = static_cast<std::size_t>(kAngleFieldLast - column + 1);
+  WriteAt(pc, column, row, screen::Limit(number + "  ", room), attr);
 }
 
 void ShowTimeLine(platform::Machine& pc, const MoonAndSkyView& view) {
@@ -119,24 +138,25 @@ void ShowBandFigures(platform::Machine& pc, const MoonAndSkyView& view) {
   const Real dgrd = is144 ? sky.degradation144 : sky.degradation432;
   const std::uint8_t red = LightRed(pc);
   WriteAt(pc, 16, 11, RealToText(temp, 2, 1) + " " + char(kDegreeSign) + "K   ", red);
-  WriteRightAligned(pc, 46, 11, noise, RealToText(noise, 2, 2) + " dB   ", red);
-  WriteRightAligned(pc, 45, 13, dgrd, "-" + RealToText(dgrd, 2, 2) + " dB", red);
+  const std::string noiseText = RealToText(noise, 2, 2);
+  WriteRightAligned(pc, 46, 11, noiseText, noiseText + " dB   ", red);
+  const std::string dgrdText = RealToText(dgrd, 2, 2);
+  WriteRightAligned(pc, 45, 13, dgrdText, "-" + dgrdText + " dB", red);
 }
 
 void ShowGha(platform::Machine& pc, Real ghaDegrees, MainScreenMemory& memory, std::uint8_t attr) {
   if (ghaDegrees < memory.lastGhaDegrees) WriteCharsAt(pc, 70, 11, 7, ' ', attr);
-  const int column = ghaDegrees < 10 ? 72 : (ghaDegrees < 100 ? 71 : 70);
-  WriteAt(pc, column, 11, RealToText(ghaDegrees, 0, 2) + "  ", attr);
+  const std::string number = RealToText(ghaDegrees, 0, 2);
+  WriteAngle(pc, AngleColumn(number), 11, number, attr);
   memory.lastGhaDegrees = ghaDegrees;
 }
 
 void ShowDeclination(platform::Machine& pc, Real declination, MainScreenMemory& memory,
                      std::uint8_t attr) {
-  int column = 71;
-  if (declination >= 0 && declination < 10) column = 72;
-  if (declination <= -10) column = 70;
+  const std::string number = RealToText(declination, 0, 2);
+  const int column = AngleColumn(number);
   if (column > memory.lastDeclinationColumn) WriteCharsAt(pc, 70, 12, 7, ' ', attr);
-  WriteAt(pc, column, 12, RealToText(declination, 0, 2) + "  ", attr);
+  WriteAngle(pc, column, 12, number, attr);
   memory.lastDeclinationColumn = column;
 }
 

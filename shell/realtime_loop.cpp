@@ -6,8 +6,10 @@
 #include "engine/sun_and_stars.h"
 #include "engine/world_data.h"
 #include "screen/colors.h"
+#include "screen/help_topics.h"
 #include "shell/dialog_requests.h"
 #include "shell/dispatch_key.h"
+#include "shell/graphics_console.h"
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
 #include "shell/schedules.h"
@@ -61,6 +63,8 @@ void ShowStation2Figures(platform::Machine& pc, Session& session, const PassFigu
     if (session.flags.bestPolarizationRequest) {
       stations::InputLineSetup entry;
       entry.cursor = session.savedCursor;
+      entry.mouse = &session.mouse;
+      entry.help = [&session] { session.help.ShowTopic(session.helpTopic); };
       PolarityCalculationPrompt(pc, f.path.polarization.offset, entry);
       session.flags.bestPolarizationRequest = false;
     }
@@ -113,7 +117,10 @@ void WaitForKeyOrNextSecond(platform::Machine& pc) {
 }  // namespace
 
 bool RealtimePass(platform::Machine& pc, Session& session) {
-  MatchBoxesToSelections(pc, session);
+  session.helpTopic =
+      session.flags.graphicsMode ? screen::topic::kGraphicsRealtime : screen::topic::kTextRealtime;
+  const bool graphicsMode = session.flags.graphicsMode;
+  if (!graphicsMode) MatchBoxesToSelections(pc, session);
 
   session.utc = engine::ReadUtcClock(SystemNow(pc), session.clockOffset);
   std::optional<engine::StationPosition> station2;
@@ -124,27 +131,44 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
 
   CheckUpcomingSked(session, figures.instant);
   skeds::SequenceTick(session.sequence, session.sequenceState, session.config.band, session.utc);
-  ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  if (graphicsMode) {
+    GraphicsPass(pc, session, figures);
+    session.flags.bestPolarizationRequest = false;  // the graphics prompt is still to come
+  } else {
+    ShowMoonAndSky(pc, MakeMoonAndSkyView(session, figures), session.screenMemory);
+  }
   // The alert sounds once the upcoming line is on the screen.
   skeds::SoundUpcomingSkedAlert(pc, session.upcomingSked, session.config.SkedAlertOn(),
                                 session.morse);
   skeds::SequenceAlert(pc, session.sequence, session.sequenceState, session.liveClock,
-                       session.morse);
+                       session.morse, graphicsMode ? GraphicsSequenceAlert(pc) : nullptr);
 
-  if (session.station2.active) ShowStation2Figures(pc, session, figures);
-  if (session.flags.worldDataShown) ShowWorldDataPanel(pc, session, figures);
-  if (!session.flags.terrestrialDisplay) ShowTrackedTarget(pc, session, figures);
+  if (!graphicsMode) {
+    if (session.station2.active) ShowStation2Figures(pc, session, figures);
+    if (session.flags.worldDataShown) ShowWorldDataPanel(pc, session, figures);
+    if (!session.flags.terrestrialDisplay) ShowTrackedTarget(pc, session, figures);
+  }
 
   const bool keyRead = DispatchKey(pc, session);
 
-  if (!session.flags.worldDataShown && !session.station2.active) {
+  if (!session.flags.graphicsMode && !session.flags.worldDataShown && !session.station2.active) {
     ClearRows(pc, 15, 22, screen::ColorAttr(pc.console, screen::kBlack, screen::kLightCyan, false));
   }
-  ServeStationRequests(pc, session);
-  ServeLoggingRequest(pc, session);
-  ServeUtilitiesRequest(pc, session);
-  ServeSearchParametersRequest(pc, session);
-  ServeSkedSearchRequest(pc, session);
+  const SessionFlags& f = session.flags;
+  if (f.station1Request || f.station2Request || f.starRequest) {
+    WithTextScreen(pc, session, [&] { ServeStationRequests(pc, session); });
+  }
+  if (f.loggingRequest) WithTextScreen(pc, session, [&] { ServeLoggingRequest(pc, session); });
+  if (f.utilitiesRequest) WithTextScreen(pc, session, [&] { ServeUtilitiesRequest(pc, session); });
+  if (f.parameterRequest) {
+    WithTextScreen(pc, session, [&] { ServeSearchParametersRequest(pc, session); });
+  }
+  if (f.skedSearchRequest)
+    WithTextScreen(pc, session, [&] { ServeSkedSearchRequest(pc, session); });
+  // A restart begins at the title screen, and the program ends, in text mode.
+  if ((session.restartRequest || session.flags.exitRequest) && session.flags.graphicsMode) {
+    LeaveGraphics(pc, session);
+  }
   return keyRead;
 }
 

@@ -7,15 +7,16 @@
 #include "engine/real.h"
 #include "engine/station_position.h"
 #include "engine/utc_clock.h"
+#include "graphics/graphics_display.h"
+#include "graphics/graphics_screen_save.h"
 #include "platform/program_start.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
 #include "screen/morse.h"
+#include "screen/mouse.h"
 #include "screen/printer_page.h"
-#include "screen/text_mouse.h"
 #include "screen/window_state.h"
 #include "shell/configuration.h"
-#include "shell/graphics_interlude.h"
 #include "shell/main_screen.h"
 #include "skeds/printer_switch.h"
 #include "skeds/schedule_table.h"
@@ -47,6 +48,9 @@ struct SessionFlags {
   bool parameterRequest = false;
   bool skedSearchRequest = false;
   bool exitRequest = false;
+  // Graphics: the panels are due for a refresh; the slow parts (curves) are due.
+  bool graphicsRedrawRequest = false;
+  bool fiveMinuteRefreshDue = false;
 };
 
 // Everything the tracking session keeps between passes, owned by the program's main
@@ -63,6 +67,11 @@ struct Session {
   skeds::SequenceState sequenceState;
   engine::Sense offsetSense = engine::Sense::kNone;  // of the last pass's spatial offset
   MainScreenMemory screenMemory;
+  // The graphics tracking display, its saved image, and the instant of its last five-minute
+  // refresh (day number plus fraction; 0 forces one).
+  graphics::GraphicsDisplay graphicsDisplay;
+  graphics::GraphicsScreenSave graphicsSave;
+  engine::Real lastSlowRefresh = 0;
 
   skeds::ScheduleTable schedules;
   skeds::UpcomingSkedState upcomingSked;
@@ -77,6 +86,9 @@ struct Session {
 
   screen::MorseTiming morse;
   screen::PrinterPage printerPage;  // lines on the printer's page, for every printout
+  screen::MouseState mouse;
+  std::string helpTopic;  // what Shift+F1 opens on the tracking console
+  int lastKeyPage = 1;    // the key help page shown last
   std::array<screen::ScreenBuffer, 4> screenSaveBuffers{};
   platform::CursorShape savedCursor;
   bool fFlag = false;  // "-F" on the command line
@@ -84,12 +96,8 @@ struct Session {
 
   // Where programs started by name are found: kvtrack's own folder and the PATH.
   platform::ProgramPlaces programPlaces;
-  // Shift+F1 and Alt+H of every screen; the help system fills them in.
+  // Shift+F1 and Alt+H of every screen, filled at start-up (SessionHelpHooks).
   screen::HelpHooks help;
-  // The mouse of the text screens; the mouse service fills it in.
-  screen::TextMouse textMouse;
-  // Text screens opened in graphics mode; the graphics display fills it in.
-  GraphicsInterlude graphicsInterlude;
 };
 
 // Puts the tracking session into its start state.

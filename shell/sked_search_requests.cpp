@@ -1,5 +1,7 @@
 #include "shell/sked_search_requests.h"
 
+#include <utility>
+
 #include "engine/utc_clock.h"
 #include "screen/colors.h"
 #include "shell/dialog_requests.h"
@@ -22,7 +24,7 @@ void SelectStation2For(platform::Machine& pc, Session& session) {
 }
 
 // Text mode keeps the screen in the first buffer; in graphics mode that buffer holds the
-// text screen graphics mode covers, and the interlude keeps the graphics image.
+// text screen graphics mode covers, and the graphics image is kept around the request.
 void SaveTextScreen(platform::Machine& pc, Session& session, bool graphics) {
   if (!graphics) screen::SaveScreen(pc, session.screenSaveBuffers[0]);
 }
@@ -45,7 +47,7 @@ skeds::SkedSearchSetup SkedSearchSetupOf(platform::Machine& pc, Session& session
   setup.alerts = {session.config.AudioAlertsOn(), session.morse};
   setup.cursor = session.savedCursor;
   setup.help = session.help;
-  setup.mouse = session.textMouse;
+  setup.mouse = screen::TextMouseOf(pc, session.mouse);
   setup.displayedNow = [&pc, &session] {
     engine::ClockOffset offset = session.clockOffset;
     return engine::ReadUtcClock(SystemNow(pc), offset);
@@ -57,20 +59,18 @@ skeds::SkedSearchSetup SkedSearchSetupOf(platform::Machine& pc, Session& session
 }
 
 void ServeSearchParametersRequest(platform::Machine& pc, Session& session) {
-  if (!session.flags.parameterRequest) return;
   session.flags.parameterRequest = false;
-  const bool graphics = LeaveGraphicsForText(session.flags.graphicsMode, session.graphicsInterlude);
+  const bool graphics = session.flags.graphicsMode;
   SaveTextScreen(pc, session, graphics);
   skeds::SearchParametersPanel(pc, session.searchLimits, DefaultSearchLimits(session.config),
                                session.printer, session.help);
   RestoreTextScreen(pc, session, graphics);
-  ReturnToGraphics(session.flags.graphicsMode, session.graphicsInterlude, graphics);
 }
 
 void ServeSkedSearchRequest(platform::Machine& pc, Session& session) {
-  if (!session.flags.skedSearchRequest) return;
   session.flags.skedSearchRequest = false;
-  const bool graphics = LeaveGraphicsForText(session.flags.graphicsMode, session.graphicsInterlude);
+  // The search and its station 2 dialog are text screens even from graphics mode.
+  const bool graphics = std::exchange(session.flags.graphicsMode, false);
   const bool station2Kept = session.station2.active;
   const stations::Station2Selection keptStation2 = session.station2;
   SaveTextScreen(pc, session, graphics);
@@ -91,14 +91,10 @@ void ServeSkedSearchRequest(platform::Machine& pc, Session& session) {
 
   if (searchOnly) session.station2.active = false;
   if (station2Kept) session.station2 = keptStation2;
-  const bool endProgram = end == skeds::SkedSearchEnd::kEndProgram;
-  // Alt+X ends the program from the text screen, the graphics display left for good.
-  RestoreTextScreen(pc, session, graphics && !endProgram);
-  if (endProgram) {
-    session.flags.exitRequest = true;
-    return;
-  }
-  ReturnToGraphics(session.flags.graphicsMode, session.graphicsInterlude, graphics);
+  RestoreTextScreen(pc, session, graphics);
+  session.flags.graphicsMode = graphics;
+  // Alt+X: the console ends the program (from the text screen).
+  if (end == skeds::SkedSearchEnd::kEndProgram) session.flags.exitRequest = true;
 }
 
 }  // namespace kv::shell

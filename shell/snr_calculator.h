@@ -6,11 +6,12 @@
 #include "engine/link_data_set.h"
 #include "platform/machine.h"
 #include "screen/help_hooks.h"
+#include "screen/help_topics.h"
 #include "screen/morse.h"
 
 namespace kv::shell {
 
-inline constexpr std::string_view kSnrHelpTopic = "SNR Calculator";
+inline constexpr std::string_view kSnrHelpTopic = screen::topic::kSnrCalculator;
 
 // What the calculator needs from the program around it.
 struct SnrCalculatorSettings {

@@ -22,6 +22,8 @@ bool OpenTerrestrialBox(platform::Machine& pc, Session& session) {
   TerrestrialBoxHooks hooks;
   hooks.cursor = session.savedCursor;
   hooks.drawStarBox = StarBoxRedraw(pc, session);
+  hooks.help = session.help.topic;
+  hooks.mouse = &session.mouse;
   return ShowTerrestrialBox(pc,
                             {session.station1.radians, session.station2.fix.radians,
                              session.station2.active, session.station2.fix.grid},
@@ -36,12 +38,13 @@ void RefreshTerrestrialBox(platform::Machine& pc, Session& session) {
 }
 }  // namespace
 
-stations::DialogSettings StationDialogSettings(const Session& session) {
+stations::DialogSettings StationDialogSettings(Session& session) {
   stations::DialogSettings settings;
   settings.audioAlertsOn = session.config.AudioAlertsOn();
   settings.morse = session.morse;
   settings.cursor = session.savedCursor;
   settings.help = session.help.topic;
+  settings.mouse = &session.mouse;
   return settings;
 }
 

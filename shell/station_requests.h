@@ -6,8 +6,8 @@
 
 namespace kv::shell {
 
-// What the station dialogs need of the session.
-stations::DialogSettings StationDialogSettings(const Session& session);
+// What the station dialogs need of the session, their help included.
+stations::DialogSettings StationDialogSettings(Session& session);
 
 // Serves the F1, F2 and F3 requests of the pass, each once, clearing its flag.
 void ServeStationRequests(platform::Machine& pc, Session& session);

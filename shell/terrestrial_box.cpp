@@ -52,7 +52,7 @@ void WriteValue(platform::Machine& pc, int row, std::string_view text) {
 
 // Reads grids at the GRID value until one has a position or the operator quits.
 std::optional<stations::LatLon> ReadGrid(platform::Machine& pc, const TerrestrialBoxHooks& hooks) {
-  stations::InputLineSetup setup{hooks.cursor, {}};
+  stations::InputLineSetup setup{hooks.cursor, {}, hooks.mouse};
   if (hooks.help) setup.help = [&hooks] { hooks.help(kTerrestrialHelpTopic); };
   for (;;) {
     screen::SetColors(pc.console, screen::kBlack, screen::kYellow, false);

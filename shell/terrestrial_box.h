@@ -6,11 +6,13 @@
 #include "engine/station_position.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
+#include "screen/help_topics.h"
+#include "screen/mouse.h"
 
 namespace kv::shell {
 
 // The help topic while the operator types a grid into the box.
-inline constexpr std::string_view kTerrestrialHelpTopic = "ALT+T";
+inline constexpr std::string_view kTerrestrialHelpTopic = screen::topic::kTerrestrial;
 
 // The stations the box measures between.
 struct TerrestrialStations {
@@ -25,6 +27,7 @@ struct TerrestrialBoxHooks {
   platform::CursorShape cursor;                      // shown while a grid is typed
   std::function<void(std::string_view topic)> help;  // Shift+F1 in the grid entry
   std::function<void()> drawStarBox;                 // set while the Sun or a star is tracked
+  screen::MouseState* mouse = nullptr;               // a left click ends the grid entry
 };
 
 // Alt+T in text mode: the Terrestrial box over columns 59-79, rows 3-9, with the

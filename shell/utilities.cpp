@@ -41,8 +41,7 @@ std::vector<UtilityItem> UtilityItems(platform::Machine& pc, Session& session) {
       {'4', [&pc, &session] { RunSnrCalculator(pc, SnrSettings(session)); }},
       {'5', [&pc, runner] { RunUtility(pc, runner, "KVCVTDIR.EXE"); }, kMarksRestart},
       {'6', [&pc, runner] { RunUtility(pc, runner, "KVCVTLOG.EXE"); }},
-      {'7', [&pc, &session] { OpenEmeCalendar(pc, session, session.help, session.textMouse); },
-       false, true},
+      {'7', [&pc, &session] { OpenEmeCalendar(pc, session, session.help); }, false, true},
       {'8', [&pc, &session] { OpenMoonPrintouts(pc, session, session.help); }, false, true},
   };
 }

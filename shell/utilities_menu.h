@@ -5,6 +5,7 @@
 
 #include "platform/machine.h"
 #include "screen/help_hooks.h"
+#include "screen/help_topics.h"
 
 namespace kv::shell {
 
@@ -20,7 +21,7 @@ struct UtilityItem {
 inline constexpr bool kMarksRestart = true;
 
 // The menu's help topic and key help page.
-inline constexpr std::string_view kUtilitiesHelpTopic = "F10";
+inline constexpr std::string_view kUtilitiesHelpTopic = screen::topic::kUtilities;
 inline constexpr int kUtilitiesKeyPage = 6;
 
 // F10: draws the menu, runs the chosen items (the menu is drawn again after each) until

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "platform/machine.h"
+#include "screen/help_topics.h"
 #include "skeds/sequence_settings.h"
 #include "skeds/sequence_tick.h"
 
 namespace kv::skeds {
 
 // The help topic of the sequence settings.
-inline constexpr std::string_view kSequenceHelpTopic = "F5";
+inline constexpr std::string_view kSequenceHelpTopic = screen::topic::kSequence;
 
 // What the dialog needs from outside the sequences.
 struct SequenceDialogHooks {

@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
+#include "screen/help_topics.h"
 #include "skeds/printer_switch.h"
 #include "skeds/schedule_table.h"
 #include "skeds/sked_alerts.h"
@@ -13,7 +14,7 @@
 
 namespace kv::skeds {
 
-inline constexpr std::string_view kSkedEditorHelpTopic = "Sked Editor";
+inline constexpr std::string_view kSkedEditorHelpTopic = screen::topic::kSkedEditor;
 inline constexpr int kSkedEditorKeyPage = 4;
 
 // What the editor needs from the program around it.

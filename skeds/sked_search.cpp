@@ -275,6 +275,8 @@ class Search {
     ShowPagePrompt(pc_, autosked);
     if (autosked && setup_.mouse.Present()) {
       setup_.mouse.limit({1, 2, platform::kScreenColumns, kResultRows});
+      // Where the pointer stands now is no move, and a click before the prompt no answer.
+      pointer_ = setup_.mouse.read();
     }
     bool pageEnded = false;
     while (!pageEnded && !exit_ && !restartPage_) {
@@ -448,6 +450,7 @@ SkedSearchEnd SkedSearch(platform::Machine& pc, const SkedSearchData& data,
                          const SkedSearchSetup& setup) {
   const screen::WindowState window = screen::SaveWindowState(pc);
   const platform::CursorShape cursor = screen::SaveCursorShape(pc);
+  const platform::MouseInUse mouseInUse(pc, setup.mouse.Present());
   const SkedSearchEnd end = Search(pc, data, setup).Run();
   screen::SetCursorShape(pc, cursor.start, cursor.end);
   screen::RestoreWindowState(pc, window);

@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
+#include "screen/help_topics.h"
 #include "screen/printer_page.h"
 #include "screen/text_mouse.h"
 #include "skeds/printer_switch.h"
@@ -19,7 +20,7 @@
 
 namespace kv::skeds {
 
-inline constexpr std::string_view kSkedSearchHelpTopic = "F4";
+inline constexpr std::string_view kSkedSearchHelpTopic = screen::topic::kSkedSearch;
 inline constexpr int kSkedSearchKeyPage = 2;
 
 // What the search takes from the program around it.

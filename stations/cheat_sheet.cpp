@@ -8,9 +8,11 @@
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
+#include "screen/help_topics.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 #include "stations/cheat_sheet_list.h"
+#include "stations/unsaved_completion_notice.h"
 
 namespace kv::stations {
 
@@ -117,14 +119,17 @@ void DrawList(platform::Machine& pc, const std::vector<std::string>& calls, cons
 }
 
 // The selected station's card, when the directory knows the call.
-void ShowCard(platform::Machine& pc, StationDirectory& directory, const std::string& call) {
+void ShowCard(platform::Machine& pc, StationDirectory& directory, const std::string& call,
+              const DialogSettings& settings) {
   SetWindow(pc, {});
   const std::uint8_t attr =
       screen::ColorAttr(pc.console, screen::kBlack, screen::kLightGray, false);
   for (int row = 0; row < kCardRows; ++row) {
     screen::WriteCharsAt(pc, kCardLeft, kCardTop + row, kCardWidth, ' ', attr);
   }
-  if (FindStation(directory, call) != kStationFound) return;
+  const int found = FindStation(directory, call);
+  TellUnsavedCompletion(pc, directory, settings.morse);
+  if (found != kStationFound) return;
   const StationRecord& record = directory.buffer.record;
   const auto centred = [&](int row, const std::string& text) {
     const int column = (kCardWidth + 2) / 2 - static_cast<int>(text.size()) / 2;
@@ -162,7 +167,7 @@ void CheatSheet(platform::Machine& pc, StationDirectory& directory, std::string_
   for (;;) {
     DrawList(pc, calls, view, parsed);
     if (view.selected != cardShown) {
-      ShowCard(pc, directory, calls[static_cast<std::size_t>(view.selected)]);
+      ShowCard(pc, directory, calls[static_cast<std::size_t>(view.selected)], settings);
       cardShown = view.selected;
     }
     const std::uint8_t key = pc.ReadKey();
@@ -187,7 +192,7 @@ void CheatSheet(platform::Machine& pc, StationDirectory& directory, std::string_
         view.SelectPrevious();
         break;
       case platform::scan::kShiftF1:
-        OpenHelp(pc, settings, "CHEAT-SHEET");
+        OpenHelp(pc, settings, screen::topic::kCheatSheet);
         break;
       default:
         break;

@@ -1,6 +1,7 @@
 #include "stations/console_line.h"
 
 #include "platform/key_codes.h"
+#include "stations/input_line.h"
 
 namespace kv::stations {
 
@@ -8,7 +9,7 @@ namespace {
 constexpr std::uint8_t kFirstPrintable = 32;
 }  // namespace
 
-std::string ReadConsoleLine(platform::Machine& pc) {
+std::string ReadConsoleLine(platform::Machine& pc, std::size_t maxLength) {
   std::string line;
   for (;;) {
     const std::uint8_t key = pc.ReadKey();
@@ -20,6 +21,8 @@ std::string ReadConsoleLine(platform::Machine& pc) {
       if (line.empty()) continue;
       line.pop_back();
       pc.console.Write("\b \b");
+    } else if (key >= kFirstPrintable && line.size() >= maxLength) {
+      pc.Tone(kRefusalHz, kRefusalMs);
     } else if (key >= kFirstPrintable) {
       line += static_cast<char>(key);
       pc.console.Write(std::string_view(line).substr(line.size() - 1));

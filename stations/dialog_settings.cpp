@@ -23,6 +23,7 @@ void OpenHelp(platform::Machine& pc, const DialogSettings& settings, std::string
 InputLineSetup EntryLineSetup(const DialogSettings& settings, std::string_view topic) {
   InputLineSetup setup;
   setup.cursor = settings.cursor;
+  setup.mouse = settings.mouse;
   if (settings.help) {
     setup.help = [help = settings.help, name = std::string(topic)] { help(name); };
   }

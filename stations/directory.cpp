@@ -63,10 +63,13 @@ bool PositionFromGrid(StationRecord& record) {
   return true;
 }
 
-void GridFromPosition(StationRecord& record) {
-  const std::string grid =
-      LatLonToGrid(ReadLatitudeText(record.latitude), ReadLongitudeText(record.longitude));
-  record.grid = screen::PadRight(grid, kGridWidth);
+// A grid only from a position that reads as one and lies on the world.
+bool GridFromPosition(StationRecord& record) {
+  const std::optional<engine::Real> latitude = ParseLatitudeText(record.latitude);
+  const std::optional<engine::Real> longitude = ParseLongitudeText(record.longitude);
+  if (!latitude || !longitude || !OnTheWorld(*latitude, *longitude)) return false;
+  record.grid = screen::PadRight(LatLonToGrid(*latitude, *longitude), kGridWidth);
+  return true;
 }
 
 void ShowCapacityNotices(platform::Machine& pc, const screen::MorseTiming& morse,
@@ -123,15 +126,13 @@ void CompleteRecord(StationDirectory& directory) {
   const bool positionPresent = screen::RemoveSpaces(record.latitude).size() >= 5 &&
                                screen::RemoveSpaces(record.longitude).size() >= 5;
   if (gridPresent == positionPresent) return;
-  if (gridPresent) {
-    if (!PositionFromGrid(record)) return;
-  } else {
-    GridFromPosition(record);
-  }
-  const DirectoryChange change = RewriteCurrentRecord(directory);
-  if (!change.Done()) {
-    throw platform::ProgramExit{kDiskWriteError, std::string(kDirectoryFile) +
-                                                     " cannot be written: " + change.reason + "."};
+  const bool completed = gridPresent ? PositionFromGrid(record) : GridFromPosition(record);
+  if (!completed) return;
+  // The call is unchanged, so the index stays as it is whether the write works or not.
+  const platform::WriteOutcome written = WriteDirectoryRecord(directory.buffer.currentSlot, record);
+  UnsavedCompletion& unsaved = directory.unsavedCompletion;
+  if (!written.Ok() && unsaved.dosError == 0) {
+    unsaved.dosError = platform::DosErrorFromErrno(written.error);
   }
 }
 

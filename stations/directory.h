@@ -26,10 +26,18 @@ struct DirectoryRecordBuffer {
   int currentSlot = 0;
 };
 
+// A completed record that could not be written back: the completion is used from memory,
+// the file is left as it is, and the operator is told once.
+struct UnsavedCompletion {
+  int dosError = 0;  // of the first write-back that failed; 0 while all were written
+  bool told = false;
+};
+
 // What the program keeps of the directory: the index and the record buffer.
 struct StationDirectory {
   DirectoryIndex index;
   DirectoryRecordBuffer buffer;
+  UnsavedCompletion unsavedCompletion;
 };
 
 // Builds the index from "KV3_DIR.DAT" at start-up. A missing file shows the not-found
@@ -50,8 +58,10 @@ inline constexpr int kDirectoryCannotOpen = -2;
 int FindStation(StationDirectory& directory, std::string_view call);
 
 // Fills a missing grid from the position, or a missing position from the grid, and
-// writes the record back when it changed (a file that will not take it ends the
-// program). A grid that is no Maidenhead square is left alone.
+// writes the record back when it changed. A grid that is no Maidenhead square, and a
+// position that does not read as one or lies off the world, are left alone. Completing is
+// a convenience: a record that cannot be written back stays completed in the buffer only
+// (see UnsavedCompletion); the program goes on.
 void CompleteRecord(StationDirectory& directory);
 
 // How a change of the directory went. A change that is not done leaves the file and

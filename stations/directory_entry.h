@@ -11,9 +11,9 @@ namespace kv::stations {
 struct DirectoryEntry {
   std::string call;           // the record's Call without spaces
   std::string name;           // the record's Name without spaces
-  std::string latitudeText;   // signed number text: "42.50", "-23.55"
+  std::string latitudeText;   // signed number text: "42.50", "-23.55"; empty if unreadable
   std::string longitudeText;  // west-positive: "71.05", "-18.07"
-  LatLon degrees;             // the texts read as numbers; an unreadable one gives 0
+  LatLon degrees;             // the record's texts read as numbers; an unreadable one gives 0
   std::string grid;           // from the position, whatever the record's Grid says
 };
 

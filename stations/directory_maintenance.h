@@ -4,12 +4,13 @@
 
 #include "platform/clock.h"
 #include "platform/machine.h"
+#include "screen/help_topics.h"
 #include "stations/dialog_settings.h"
 #include "stations/directory.h"
 
 namespace kv::stations {
 
-inline constexpr std::string_view kMaintenanceHelpTopic = "MODIFY KV DIRECTORY";
+inline constexpr std::string_view kMaintenanceHelpTopic = screen::topic::kDirectoryMaintenance;
 
 // Utilities item 2: the form that adds, changes, renames and deletes directory entries,
 // one call at a time, until Esc. Every confirmed change is stamped with the computer's

@@ -14,17 +14,45 @@ int Digit(char ch) {
   return ch >= '0' && ch <= '9' ? ch - '0' : 0;
 }
 
-// The whole part of a value, truncated towards zero. Positions far outside the world
+// Subsquares per degree: 24 of latitude, 12 of longitude; 24 subsquares to a square and
+// 240 to a field.
+constexpr int kLatitudeSubsquaresPerDegree = 24;
+constexpr int kLongitudeSubsquaresPerDegree = 12;
+constexpr long kSubsquaresPerSquare = 24;
+constexpr long kSubsquaresPerField = 240;
+
+// The whole number of subsquares in `count`. Whole degrees and their usual fractions are
+// boundaries that binary arithmetic misses by a hair (1.9999... for 2), so a count that
+// close to the next whole number is taken as that number. Counts far outside the world
 // (the operator may type anything) are held to a range that still converts safely.
-int WholePart(engine::Real value) {
-  constexpr engine::Real kLimit = 1000;
-  if (!(value > -kLimit)) return -static_cast<int>(kLimit);
-  if (!(value < kLimit)) return static_cast<int>(kLimit);
-  return static_cast<int>(std::trunc(value));
+long WholeSubsquares(engine::Real count) {
+  constexpr engine::Real kTolerance = 1e-9L;
+  constexpr engine::Real kLimit = 1000 * kSubsquaresPerField;
+  if (!(count > -kLimit)) return -static_cast<long>(kLimit);
+  if (!(count < kLimit)) return static_cast<long>(kLimit);
+  return static_cast<long>(std::floor(count + kTolerance));
 }
 
-char Offset(char base, int steps) {
-  return static_cast<char>(base + steps);
+long FloorDiv(long value, long divisor) {
+  return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+long FloorMod(long value, long divisor) {
+  return value - FloorDiv(value, divisor) * divisor;
+}
+
+// Field letter, square digit and subsquare letter of a subsquare count from the grid's
+// origin.
+struct GridSteps {
+  char field;
+  char square;
+  char subsquare;
+};
+
+GridSteps StepsOf(long subsquares) {
+  return {static_cast<char>('A' + FloorDiv(subsquares, kSubsquaresPerField)),
+          static_cast<char>('0' + FloorMod(FloorDiv(subsquares, kSubsquaresPerSquare), 10)),
+          static_cast<char>('A' + FloorMod(subsquares, kSubsquaresPerSquare))};
 }
 
 }  // namespace
@@ -57,23 +85,18 @@ std::optional<LatLon> GridToLatLon(std::string_view grid) {
   return position;
 }
 
+bool OnTheWorld(engine::Real latitude, engine::Real longitude) {
+  return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
+}
+
 std::string LatLonToGrid(engine::Real latitude, engine::Real longitude) {
   if (latitude == 90) return "N POLE";
   if (latitude == -90) return "S POLE";
   if (longitude == -180) longitude = 180;
 
-  engine::Real x = (180 - longitude) / 20;
-  engine::Real y = (latitude + 90) / 10;
-  const int a1 = WholePart(x);
-  const int a2 = WholePart(y);
-  x = (x - a1) * 10;
-  y = (y - a2) * 10;
-  const int d3 = WholePart(x);
-  const int d4 = WholePart(y);
-  const int s5 = WholePart((x - d3) * 24);
-  const int s6 = WholePart((y - d4) * 24);
-  return {Offset('A', a1), Offset('A', a2), Offset('0', d3),
-          Offset('0', d4), Offset('A', s5), Offset('A', s6)};
+  const GridSteps x = StepsOf(WholeSubsquares((180 - longitude) * kLongitudeSubsquaresPerDegree));
+  const GridSteps y = StepsOf(WholeSubsquares((latitude + 90) * kLatitudeSubsquaresPerDegree));
+  return {x.field, y.field, x.square, y.square, x.subsquare, y.subsquare};
 }
 
 }  // namespace kv::stations

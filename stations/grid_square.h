@@ -20,7 +20,11 @@ struct LatLon {
 std::optional<LatLon> GridToLatLon(std::string_view grid);
 
 // The six-character subsquare holding a position, or "N POLE" / "S POLE" at exactly
-// +90 / -90. Positions outside the world are not checked: they give letters past R/X.
+// +90 / -90. A position on a boundary belongs to the square it starts. Positions outside
+// the world are not checked: their field letters go past R.
 std::string LatLonToGrid(engine::Real latitude, engine::Real longitude);
+
+// Latitude within -90..90 and longitude within -180..180: a grid square means something.
+bool OnTheWorld(engine::Real latitude, engine::Real longitude);
 
 }  // namespace kv::stations

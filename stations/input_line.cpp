@@ -14,8 +14,6 @@ using platform::key::kBackspace;
 using platform::key::kEnter;
 using platform::key::kEsc;
 using platform::scan::kShiftF1;
-constexpr int kRefusalHz = 400;
-constexpr int kRefusalMs = 50;
 
 char UpperCaseKey(std::uint8_t key) {
   const char ch = static_cast<char>(key);
@@ -66,6 +64,40 @@ void OpenHelp(platform::Machine& pc, const InputLineSetup& setup) {
   screen::ShowCursor(pc, setup.cursor);
 }
 
+// The next key, or Enter for a left click while the entry waits.
+class EntryKeys {
+ public:
+  EntryKeys(platform::Machine& pc, screen::MouseState* mouse)
+      : pc_(pc),
+        mouse_(mouse != nullptr && mouse->present ? mouse : nullptr),
+        use_(pc, mouse_ != nullptr) {
+    ForgetClicks();  // a click from before the entry is not an answer to it
+  }
+
+  // After a help screen: its clicks were not meant for the entry.
+  void ForgetClicks() {
+    if (mouse_ != nullptr) screen::ForgetClicks(pc_, *mouse_);
+  }
+
+  std::uint8_t Read() {
+    if (mouse_ == nullptr) return pc_.ReadKey();
+    for (;;) {
+      if (pc_.KeyPressed()) return pc_.ReadKey();
+      pc_.WaitForInput(kWaitMs);
+      screen::MousePoll(pc_, *mouse_);
+      if (screen::TakeClick(*mouse_) && (mouse_->clickButtons & platform::kLeftButton) != 0) {
+        return kEnter;
+      }
+    }
+  }
+
+ private:
+  static constexpr int kWaitMs = 500;
+  platform::Machine& pc_;
+  screen::MouseState* mouse_;
+  platform::MouseInUse use_;
+};
+
 }  // namespace
 
 std::string ReadInputLine(platform::Machine& pc, char firstKey, const InputLineSetup& setup) {
@@ -74,12 +106,16 @@ std::string ReadInputLine(platform::Machine& pc, char firstKey, const InputLineS
   if (firstKey != ' ') text += UpperCaseKey(static_cast<std::uint8_t>(firstKey));
 
   EntryField field(pc);
+  EntryKeys keys(pc, setup.mouse);
   screen::ShowCursor(pc, setup.cursor);
   field.Draw(text);
   for (;;) {
-    const std::uint8_t key = pc.ReadKey();
+    const std::uint8_t key = keys.Read();
     if (key == 0) {
-      if (pc.ReadKey() == kShiftF1) OpenHelp(pc, setup);
+      if (pc.ReadKey() == kShiftF1) {
+        OpenHelp(pc, setup);
+        keys.ForgetClicks();
+      }
     } else if (key == kEsc) {
       screen::HideCursor(pc);
       return std::string(kQuitEntry);

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "platform/machine.h"
+#include "screen/help_topics.h"
 #include "stations/dialog_settings.h"
 #include "stations/log_line.h"
 #include "stations/station2_selection.h"
 
 namespace kv::stations {
 
-inline constexpr std::string_view kLoggingHelpTopic = "F8";
+inline constexpr std::string_view kLoggingHelpTopic = screen::topic::kLogging;
 
 // The texts the logging dialog asks for, in order.
 enum class LogField { kCall, kGrid, kSent, kReceived, kComments };

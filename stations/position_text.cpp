@@ -1,10 +1,10 @@
 #include "stations/position_text.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/real_to_text.h"
 #include "screen/text_helpers.h"
+#include "stations/decimal_number.h"
 #include "stations/station_record.h"
 
 namespace kv::stations {
@@ -16,19 +16,16 @@ std::string HemisphereText(engine::Real value, char positive, char negative, std
   return screen::PadRight(number + ' ' + (value < 0 ? negative : positive), width);
 }
 
-// The old run time's number reading: a text that is not wholly a decimal number reads as 0.
-engine::Real DecimalValue(const std::string& number) {
-  if (number.empty() || number.find_first_not_of("0123456789.+-") != std::string::npos) return 0;
-  char* end = nullptr;
-  const engine::Real value = std::strtold(number.c_str(), &end);
-  return end == number.c_str() + number.size() ? value : 0;
-}
-
-engine::Real ReadHemisphereText(std::string_view text, char negative) {
+std::optional<engine::Real> ParseHemisphereText(std::string_view text, char positive,
+                                                char negative) {
   std::string number = screen::RemoveSpaces(text);
-  if (!number.empty()) number.pop_back();
-  const engine::Real value = DecimalValue(number);
-  return text.find(negative) == std::string_view::npos ? value : -value;
+  if (number.empty()) return std::nullopt;
+  const char hemisphere = number.back();
+  if (hemisphere != positive && hemisphere != negative) return std::nullopt;
+  number.pop_back();
+  const std::optional<engine::Real> value = ReadDecimalNumber(number);
+  if (!value) return std::nullopt;
+  return hemisphere == negative ? -*value : *value;
 }
 
 }  // namespace
@@ -41,12 +38,20 @@ std::string LongitudeText(engine::Real longitude) {
   return HemisphereText(longitude, 'W', 'E', kLongitudeWidth);
 }
 
+std::optional<engine::Real> ParseLatitudeText(std::string_view text) {
+  return ParseHemisphereText(text, 'N', 'S');
+}
+
+std::optional<engine::Real> ParseLongitudeText(std::string_view text) {
+  return ParseHemisphereText(text, 'W', 'E');
+}
+
 engine::Real ReadLatitudeText(std::string_view text) {
-  return ReadHemisphereText(text, 'S');
+  return ParseLatitudeText(text).value_or(0);
 }
 
 engine::Real ReadLongitudeText(std::string_view text) {
-  return ReadHemisphereText(text, 'E');
+  return ParseLongitudeText(text).value_or(0);
 }
 
 }  // namespace kv::stations

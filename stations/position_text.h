@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,14 @@ namespace kv::stations {
 std::string LatitudeText(engine::Real latitude);
 std::string LongitudeText(engine::Real longitude);
 
-// Reads a position text back: spaces removed, the last character (the hemisphere letter)
-// dropped, the rest read as a number, negated when "S" (latitude) or "E" (longitude)
-// stands anywhere in the text. Text that is no number reads as 0.
+// Reads a position text back, the one reading every part of the program uses: spaces
+// removed, the last character must be the hemisphere letter ("N" or "S", "W" or "E") and
+// the rest a decimal number (an exponent allowed); "S" and "E" negate it. Anything else is
+// refused.
+std::optional<engine::Real> ParseLatitudeText(std::string_view text);
+std::optional<engine::Real> ParseLongitudeText(std::string_view text);
+
+// The same, with a refused text read as 0.
 engine::Real ReadLatitudeText(std::string_view text);
 engine::Real ReadLongitudeText(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "screen/colors.h"
 #include "screen/direct_write.h"
+#include "screen/help_topics.h"
 #include "screen/window_state.h"
 #include "stations/station_prompt.h"
 
@@ -27,7 +28,7 @@ void PrepareStation1Prompt(platform::Machine& pc) {
 }
 
 const StationPromptLayout kStation1Layout{
-    .helpTopic = "F1",
+    .helpTopic = screen::topic::kStation1,
     .prepare = PrepareStation1Prompt,
     .clearColumn = 2,
     .clearWidth = 29,
@@ -45,6 +46,7 @@ const StationPromptLayout kStation1Layout{
                          {4, 6, "(Decimal Degrees)"},
                          {4, 7, "(- for East)"}}},
     .longitudeEntry = {9, 8, ""},
+    .longitudeLength = 21,
 };
 
 // The call and grid in white, the labels under them, and the value fields emptied for

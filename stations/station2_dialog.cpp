@@ -2,6 +2,7 @@
 
 #include "screen/colors.h"
 #include "screen/direct_write.h"
+#include "screen/help_topics.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 #include "stations/cheat_sheet.h"
@@ -25,7 +26,7 @@ void PrepareStation2Prompt(platform::Machine& pc) {
 }
 
 const StationPromptLayout kStation2Layout{
-    .helpTopic = "F2",
+    .helpTopic = screen::topic::kStation2,
     .prepare = PrepareStation2Prompt,
     .clearColumn = 34,
     .clearWidth = 19,
@@ -43,6 +44,7 @@ const StationPromptLayout kStation2Layout{
                          {34, 6, " (Decimal Degrees)"},
                          {34, 7, " (- for East)"}}},
     .longitudeEntry = {39, 8, ""},
+    .longitudeLength = 13,
 };
 
 std::uint8_t Grey(platform::Machine& pc) {

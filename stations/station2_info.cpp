@@ -8,6 +8,7 @@
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
+#include "screen/help_topics.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr platform::WindowRect kInfoBox{48, 1, 80, 12};
 constexpr int kValueColumn = 18;
 constexpr int kRevisionRow = 8;
-constexpr std::string_view kHelpTopic = "F9 (Realtime Tracking)";
+constexpr std::string_view kHelpTopic = screen::topic::kStation2Info;
 
 void OpenBox(platform::Machine& pc, std::string_view title) {
   pc.console.Window(kInfoBox.left, kInfoBox.top, kInfoBox.right, kInfoBox.bottom);
@@ -69,8 +70,26 @@ void WaitForEscWithHelp(platform::Machine& pc, const DialogSettings& settings) {
 
 }  // namespace
 
+std::array<std::string, 4> GraphicsStation2InfoLines(const Station2Selection& station2) {
+  if (!station2.active || !station2.fromDirectory) {
+    return {"     No stn2 information available.", "    You must select stn2 first (F2).", "",
+            "             Press <Esc>..."};
+  }
+  const StationRecord& r = station2.record;
+  return {screen::RemoveSpaces(r.call) + " is " + r.name + " in " + r.grid,
+          r.equipment + "  Tel. # " + r.telephone,
+          "This record was last updated on " + screen::IntToText(r.lastRevision),
+          "Press <Esc> to exit & resume tracking"};
+}
+
 void ShowStation2Info(platform::Machine& pc, const Station2Selection& station2,
                       const DialogSettings& settings) {
+  if (settings.messageLines) {
+    settings.messageLines(GraphicsStation2InfoLines(station2));
+    WaitForEscWithHelp(pc, settings);
+    settings.messageLines({"", "", "", ""});
+    return;
+  }
   const screen::WindowState state = screen::SaveWindowState(pc);
   screen::ScreenBuffer saved;
   screen::SaveScreen(pc, saved);

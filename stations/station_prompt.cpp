@@ -12,6 +12,7 @@
 #include "stations/input_line.h"
 #include "stations/station_fix.h"
 #include "stations/tracking_box.h"
+#include "stations/unsaved_completion_notice.h"
 
 namespace kv::stations {
 
@@ -72,6 +73,7 @@ std::optional<Outcome> LookUp(platform::Machine& pc, StationDirectory& directory
   ClearPrompt(pc, layout);
   screen::WriteAt(pc, layout.searchingColumn, kSearchingRow, "Searching...", PromptAttr(pc));
   const int found = FindStation(directory, call);
+  TellUnsavedCompletion(pc, directory, settings.morse);
   ClearPrompt(pc, layout);
   if (found == kStationFound) {
     Outcome outcome = OutcomeOf(Outcome::Kind::kDirectory, call);
@@ -122,7 +124,8 @@ std::optional<Outcome> ReadPosition(platform::Machine& pc, const StationPromptLa
   WriteTexts(pc, layout.longitudePrompt);
   pc.console.GotoXY(layout.longitudeEntry.column, layout.longitudeEntry.row);
   screen::SetColors(pc.console, screen::kBlack, screen::kWhite, false);
-  const std::optional<engine::Real> longitude = ReadDecimalNumber(ReadConsoleLine(pc));
+  const std::optional<engine::Real> longitude =
+      ReadDecimalNumber(ReadConsoleLine(pc, layout.longitudeLength));
   screen::HideCursor(pc);
   ClearPrompt(pc, layout);
   if (!longitude) return std::nullopt;

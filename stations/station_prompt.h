@@ -53,7 +53,8 @@ struct StationPromptLayout {
   std::string_view notFoundLead;
   std::array<PlacedText, 2> notFound;
   std::array<PlacedText, 3> longitudePrompt;
-  PlacedText longitudeEntry;  // where the longitude is typed (no text)
+  PlacedText longitudeEntry;        // where the longitude is typed (no text)
+  std::size_t longitudeLength = 1;  // the characters that fit there inside the box
 };
 
 // Prompts until the operator gives a usable entry or Esc. A call not in the directory,

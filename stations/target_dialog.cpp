@@ -3,6 +3,7 @@
 #include "platform/key_codes.h"
 #include "screen/colors.h"
 #include "screen/direct_write.h"
+#include "screen/help_topics.h"
 #include "screen/window_state.h"
 #include "stations/tracking_box.h"
 
@@ -38,7 +39,7 @@ void SelectTarget(platform::Machine& pc, TrackTarget& target, const DialogSettin
       break;
     }
     if (key == 0) {
-      if (pc.ReadKey() == platform::scan::kShiftF1) OpenHelp(pc, settings, "F3");
+      if (pc.ReadKey() == platform::scan::kShiftF1) OpenHelp(pc, settings, screen::topic::kTarget);
       continue;
     }
     if (ChooseTarget(target, static_cast<char>(key))) {

@@ -3,7 +3,7 @@
 namespace kv::platform::headless {
 
 DateTime FakeClock::Now() const {
-  return FromEpochSeconds(epochMs_ / 1000, static_cast<int>(epochMs_ % 1000 / 10));
+  return FromEpochMs(epochMs_);
 }
 
 void FakeClock::Set(const DateTime& t) {

@@ -10,6 +10,10 @@
 
 namespace kv::platform::headless {
 
+// The characters of `length` cells of a screen from a column (1-based), as a test reads
+// what was shown.
+std::string ScreenText(const TextScreen& screen, int column, int row, int length);
+
 // A whole scripted PC for tests: fixed clock, key script, recorded tones and printout.
 struct HeadlessMachine {
   explicit HeadlessMachine(const DateTime& start = {}) : clock(start) {}
@@ -30,6 +34,8 @@ struct HeadlessMachine {
   std::string Shown(int column, int row, int length) const;
   // True when `text` stands anywhere on the screen.
   bool ScreenContains(const std::string& text) const;
+  // True when `text` stood anywhere on a screen presented so far.
+  bool EverShowed(const std::string& text) const;
 };
 
 }  // namespace kv::platform::headless

@@ -4,7 +4,13 @@
 
 namespace kv::platform::headless {
 
-void ScriptFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {
+void ScriptFrontend::Present(const TextScreen& screen) {
+  ++presentCount_;
+  presented_ = screen;
+  if (shown_.empty() || shown_.back().cells != screen.cells) shown_.push_back(screen);
+}
+
+void ScriptFrontend::Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) {
   if (timeout.count() <= 0) return;
   if (events_.empty()) throw ScriptExhausted();
   Event event = events_.front();
@@ -18,6 +24,10 @@ void ScriptFrontend::Poll(KeyRing& keys, std::chrono::milliseconds timeout) {
       break;
     case Event::kBreak:
       throw ProgramExit{kUserBreakExitCode, {}};
+    case Event::kMouse:
+      // Without reports switched on the terminal keeps the mouse to itself.
+      if (mousePresent_ && mouseReporting_) mouse.Report(event.column, event.row, event.buttons);
+      break;
   }
 }
 

@@ -56,6 +56,33 @@ std::array<ReverseEntry, 128> BuildReverse() {
   return entries;
 }
 
+// Any glyph of the set, control-code glyphs included; a blank stays a blank.
+std::optional<std::uint8_t> GlyphToCp437(char32_t cp) {
+  if (cp == 0x20) return 0x20;
+  const auto* it = std::find(kGlyphs.begin() + 1, kGlyphs.end(), cp);
+  if (it == kGlyphs.end()) return std::nullopt;
+  return static_cast<std::uint8_t>(it - kGlyphs.begin());
+}
+
+// The code point of the UTF-8 character at `pos`, moving past it; nothing when broken.
+std::optional<char32_t> NextCodePoint(std::string_view in, std::size_t& pos) {
+  const auto lead = static_cast<std::uint8_t>(in[pos]);
+  const std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC2 ? 2
+                                            : 0;
+  if (length == 0 || lead > 0xF4 || pos + length > in.size()) return std::nullopt;
+  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto c = static_cast<std::uint8_t>(in[pos + i]);
+    if ((c & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  pos += length;
+  return cp;
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t ch) {
@@ -86,6 +113,19 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+std::optional<std::string> Utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::optional<char32_t> cp = NextCodePoint(utf8, pos);
+    if (!cp) return std::nullopt;
+    const std::optional<std::uint8_t> ch = GlyphToCp437(*cp);
+    if (!ch) return std::nullopt;
+    out += static_cast<char>(*ch);
+  }
+  return out;
 }
 
 }  // namespace kv::platform

@@ -12,6 +12,9 @@ namespace {
 constexpr char kEsc = '\x1b';
 // A CSI sequence longer than this is line noise, not a key.
 constexpr std::size_t kMaxSequence = 64;
+// Bracketed paste: the terminal brackets pasted text with these.
+constexpr std::string_view kPasteStart = "\x1b[200~";
+constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // A key as the terminal reports it, before the PC table turns it into a key word.
 struct KeyPress {
@@ -313,7 +316,7 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 void KeyDecoder::Expire() {
-  Drain(true);
+  if (!inPaste_) Drain(true);
 }
 
 std::optional<DecodedInput> KeyDecoder::Next() {
@@ -323,22 +326,63 @@ std::optional<DecodedInput> KeyDecoder::Next() {
   return input;
 }
 
+void KeyDecoder::Emit(const Decoded& d) {
+  if (auto* press = std::get_if<KeyPress>(&d.result)) {
+    if (auto key = ToKeyWord(*press)) ready_.emplace_back(*key);
+  } else if (auto* mouse = std::get_if<MouseReport>(&d.result)) {
+    ready_.emplace_back(*mouse);
+  } else if (std::holds_alternative<KittyKeyboardReply>(d.result)) {
+    ready_.emplace_back(KittyKeyboardReply{});
+  }
+}
+
 void KeyDecoder::Drain(bool expired) {
   while (!held_.empty()) {
+    if (inPaste_) {
+      if (!DrainPaste()) return;
+      continue;
+    }
+    if (held_.starts_with(kPasteStart)) {
+      held_.erase(0, kPasteStart.size());
+      inPaste_ = true;
+      pastedCr_ = false;
+      continue;
+    }
     Decoded d = Parse(held_);
     if (!d.complete) {
       if (!expired) return;
       d = ParseHeldPrefix(held_);
     }
-    if (auto* press = std::get_if<KeyPress>(&d.result)) {
-      if (auto key = ToKeyWord(*press)) ready_.emplace_back(*key);
-    } else if (auto* mouse = std::get_if<MouseReport>(&d.result)) {
-      ready_.emplace_back(*mouse);
-    } else if (std::holds_alternative<KittyKeyboardReply>(d.result)) {
-      ready_.emplace_back(KittyKeyboardReply{});
-    }
+    Emit(d);
     held_.erase(0, d.used);
   }
+}
+
+// One step through pasted text; false when the held bytes must wait for more.
+bool KeyDecoder::DrainPaste() {
+  if (held_.starts_with(kPasteEnd)) {
+    held_.erase(0, kPasteEnd.size());
+    inPaste_ = false;
+    return true;
+  }
+  if (kPasteEnd.starts_with(held_)) return false;  // perhaps the end marker, split
+  const auto b = static_cast<std::uint8_t>(held_[0]);
+  const bool lineFeedAfterCr = b == '\n' && pastedCr_;
+  pastedCr_ = b == '\r';
+  Decoded d = Decoded::Ignored(1);
+  if (b == '\r' || (b == '\n' && !lineFeedAfterCr)) {
+    d = Decoded::Key(1, Named(NamedKey::kEnter));
+  } else if (b == '\t') {
+    d = Decoded::Key(1, Named(NamedKey::kTab));
+  } else if (b >= 0x80) {
+    d = Parse(held_);  // a UTF-8 character
+    if (!d.complete) return false;
+  } else if (b >= 0x20 && b < 0x7F) {
+    d = Decoded::Key(1, ByteKey(b));
+  }
+  Emit(d);
+  held_.erase(0, d.used);
+  return true;
 }
 
 KeyDecoder::Decoded KeyDecoder::Parse(std::string_view in) const {

@@ -34,7 +34,9 @@ using DecodedInput = std::variant<KeyWord, MouseReport, KittyKeyboardReply>;
 
 // Turns the bytes a terminal sends into BIOS key words. Pure: bytes in, keys out. A byte
 // string that may still grow into a longer sequence (Esc alone, or half a sequence) is
-// held until more bytes come or the caller declares the wait over with Expire().
+// held until more bytes come or the caller declares the wait over with Expire(). Text
+// pasted between the bracketed-paste markers is taken as typed characters only: line ends
+// are Enter, Tab is Tab, and no byte of it can act as Esc or a key sequence.
 class KeyDecoder {
  public:
   // Adds a terminal's own key string (from its terminfo entry); it wins over the
@@ -48,12 +50,14 @@ class KeyDecoder {
   // No more bytes came within the short wait: held bytes count as they stand (a lone
   // Esc is the Esc key, Esc and one character is Alt with that key).
   void Expire();
-  bool AwaitingMore() const { return !held_.empty(); }
+  bool AwaitingMore() const { return !held_.empty() && !inPaste_; }
   std::optional<DecodedInput> Next();
 
  private:
   struct Decoded;
   void Drain(bool expired);
+  bool DrainPaste();
+  void Emit(const Decoded& decoded);
   Decoded Parse(std::string_view in) const;
   Decoded ParseEscape(std::string_view in) const;
   Decoded ParseCsi(std::string_view in) const;
@@ -64,6 +68,8 @@ class KeyDecoder {
   std::vector<std::pair<std::string, KeyWord>> keyStrings_;
   bool f11F12AreShiftF1F2_ = false;
   std::string held_;
+  bool inPaste_ = false;
+  bool pastedCr_ = false;  // a pasted CR was the last byte: an LF after it adds nothing
   std::deque<DecodedInput> ready_;
 };
 

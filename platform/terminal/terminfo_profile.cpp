@@ -26,6 +26,10 @@ constexpr std::array<KeyCapability, 24> kKeyCapabilities = {{
     {"kich1", kInsert, 0}, {"kdch1", kDelete, 0}, {"kcbt", kTab, kShift}, {"kb2", kCenter, 0},
 }};
 
+// setupterm's error for a hardcopy terminal; generic types ("unknown") and types without an
+// entry both give 0.
+constexpr int kHardcopy = 1;
+
 // tigetstr's answer, or nothing when the entry lacks the capability.
 const char* StringCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
@@ -43,6 +47,7 @@ TerminfoProfile LoadTerminfoProfile(const std::string& terminalType) {
   if (terminalType.empty() ||
       setupterm(terminalType.c_str(), STDOUT_FILENO, &error) != 0) {  // 0 is OK
     set_curterm(previous);
+    profile.known = error == kHardcopy;  // a printing terminal: known, and no screen
     return profile;
   }
   TERMINAL* loaded = cur_term;
@@ -55,6 +60,10 @@ TerminfoProfile LoadTerminfoProfile(const std::string& terminalType) {
   int colours = tigetnum(const_cast<char*>("colors"));
   if (colours > 0) profile.colours = colours;
   profile.cursorStyle = StringCapability("Ss") != nullptr;
+  profile.cursorAddressing = StringCapability("cup") != nullptr &&
+                             tigetflag(const_cast<char*>("gn")) <= 0 &&
+                             tigetflag(const_cast<char*>("hc")) <= 0;
+  profile.mouse = StringCapability("kmous") != nullptr;
   set_curterm(previous);
   del_curterm(loaded);
   return profile;

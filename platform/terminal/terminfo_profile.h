@@ -18,8 +18,13 @@ struct TerminfoProfile {
   KeyStrings keys;
   int colours = 8;
   bool cursorStyle = false;  // it can set the cursor's shape (DECSCUSR)
+  // It can put the cursor at a row and column (a generic or printing terminal cannot).
+  bool cursorAddressing = false;
+  bool mouse = false;  // it reports the mouse (the entry names a mouse key string)
 };
 
+// What terminfo knows of the type; `known` is false when it has no entry for it or only
+// a generic one ("unknown").
 TerminfoProfile LoadTerminfoProfile(const std::string& terminalType);
 
 }  // namespace kv::platform

@@ -25,7 +25,7 @@ Real ErfaSiderealHours(Real dayNumber, Real dayFraction) {
 
 TEST(SiderealTimeTest, StaysWithinTheDayAndNearErfa) {
   Real worst = 0;
-  for (int year = 1951; year <= 2099; year += 2) {
+  for (int year = 1901; year <= 2099; year += 2) {
     for (int month = 1; month <= 12; ++month) {
       const Real n = DayNumber(year, month, 1 + (year + month) % 28);
       for (const Real f : {0.0L, 0.123L, 0.5L, 0.99999L}) {

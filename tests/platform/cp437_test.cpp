@@ -66,5 +66,14 @@ TEST(Cp437Test, Utf8EncodingOfEachLength) {
   }
 }
 
+TEST(Cp437Test, Utf8TextBecomesPcBytesWithEveryGlyph) {
+  EXPECT_EQ(Utf8ToCp437("F1 ─ ▲↑►° é"), std::string("F1 \xC4 \x1E\x18\x10\xF8 \x82"));
+  EXPECT_EQ(Utf8ToCp437(""), std::string());
+  EXPECT_FALSE(Utf8ToCp437("tab\there"));         // no glyph for a tab character
+  EXPECT_FALSE(Utf8ToCp437("\xE2\x95"));          // a character broken off
+  EXPECT_FALSE(Utf8ToCp437("\xC3("));             // a bad continuation byte
+  EXPECT_FALSE(Utf8ToCp437("\xF0\x9F\x98\x80"));  // not in the PC set
+}
+
 }  // namespace
 }  // namespace kv::platform

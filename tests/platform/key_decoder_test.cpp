@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,53 @@ TEST(KeyDecoderTest, PlainBytesAreCharactersWithTheirScanCodes) {
       {"any", "\x1d", Chr(0x1D, 0x1B)},
   });
 }
+
+// Bracketed paste: what stands between the markers is text, never a key sequence. Line
+// ends are Enter (CR LF once), Tab is Tab, other control bytes are dropped.
+struct PasteCase {
+  const char* name;
+  std::vector<std::string> reads;  // bytes as they arrive, the short wait expiring between
+  std::vector<KeyWord> keys;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PastedText : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PastedText, ArrivesAsTypedCharacters) {
+  KeyDecoder decoder;
+  std::vector<KeyWord> keys;
+  for (const std::string& bytes : GetParam().reads) {
+    decoder.Feed(bytes);
+    decoder.Expire();
+    for (const DecodedInput& input : DrainAll(decoder)) {
+      if (auto* key = std::get_if<KeyWord>(&input)) keys.push_back(*key);
+    }
+  }
+  EXPECT_EQ(keys, GetParam().keys);
+  EXPECT_FALSE(decoder.AwaitingMore());
+}
+
+const KeyWord kEnterKey = Chr(13, 28);
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyDecoderTest, PastedText,
+    ::testing::Values(
+        PasteCase{"EscAndSequencesAreText",
+                  {"\x1b[200~a\x1b[Ab\x1b[201~\x1bx"},
+                  {Chr('a', 0x1E), Chr('[', 0x1A), Chr('A', 0x1E), Chr('b', 0x30), Ext(45)}},
+        PasteCase{"LineEndsAndTabs",
+                  {"\x1b[200~1\r\n2\n3\r", "\n4\t\x1b[201~"},
+                  {Chr('1', 2), kEnterKey, Chr('2', 3), kEnterKey, Chr('3', 4), kEnterKey,
+                   Chr('4', 5), Chr(9, 0x0F)}},
+        PasteCase{"ControlBytesDropped", {"\x1b[200~a\x03\x1a\x7f\x1b[201~"}, {Chr('a', 0x1E)}},
+        PasteCase{"MarkersSplitAcrossReads",
+                  {"\x1b[200~ab\x1b[20", "1~c"},
+                  {Chr('a', 0x1E), Chr('b', 0x30), Chr('c', 0x2E)}},
+        PasteCase{"Utf8SplitAcrossReads", {"\x1b[200~\xc3", "\xa9\x1b[201~"}, {Chr(0x82, 0)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyDecoderTest, EscBeforeAKeyIsAlt) {
   ExpectEachDecodes({

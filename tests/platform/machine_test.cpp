@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "platform/files.h"
 #include "platform/headless/headless_machine.h"
+#include "platform/terminal/key_backlog.h"
 
 namespace kv::platform {
 namespace {
@@ -50,6 +54,35 @@ TEST(Machine, KeyPressedDoesNotConsumeKeysStillToBeTyped) {
   EXPECT_EQ(m.pc.ReadKey(), 'Q');
 }
 
+// A frontend that, like the terminal, keeps keys beyond the ring's 15 and feeds them in.
+class BurstFrontend : public Frontend {
+ public:
+  void Present(const TextScreen&) override {}
+  void Poll(KeyRing& keys, MouseDriver&, std::chrono::milliseconds) override {
+    backlog.FeedInto(keys);
+  }
+  void DiscardTypedKeys() override { backlog.Clear(); }
+  void Shutdown(const TextScreen&) override {}
+  KeyBacklog backlog;
+};
+
+TEST(Machine, KeysBeyondTheRingComeInOrderAndFlushDiscardsThemToo) {
+  BurstFrontend frontend;
+  headless::FakeClock clock;
+  headless::RecordingSpeaker speaker{clock};
+  headless::MemoryPrinter printer;
+  Machine pc(frontend, clock, speaker, printer);
+  const std::string typed = "QQ1EME QQ2SKY QQ3ABC W1AW";
+  for (char c : typed) frontend.backlog.Add({static_cast<std::uint8_t>(c), 0});
+  std::string read;
+  while (pc.KeyPressed()) read += static_cast<char>(pc.ReadKey());
+  EXPECT_EQ(read, typed);
+
+  for (char c : typed) frontend.backlog.Add({static_cast<std::uint8_t>(c), 0});
+  pc.FlushKeys();
+  EXPECT_FALSE(pc.KeyPressed());
+}
+
 TEST(Machine, ToneAndDelayKeepTheirTiming) {
   HeadlessMachine m({2000, 1, 1, 6, 12, 0, 0, 0});
   m.pc.Tone(900, 700);
@@ -67,6 +100,17 @@ TEST(Clock, EpochConversionsRoundTrip) {
     EXPECT_EQ(FromEpochSeconds(ToEpochSeconds(t)), t) << t.year << "-" << t.month << "-" << t.day;
   }
   EXPECT_EQ(ToEpochSeconds({2000, 1, 1, 6, 0, 0, 0, 0}), 946684800);
+}
+
+TEST(Clock, MillisecondsBefore1970KeepTheirSecond) {
+  const DateTime noon1901{1901, 6, 1, 6, 12, 0, 0, 0};
+  DateTime expected = noon1901;
+  expected.hundredths = 5;
+  EXPECT_EQ(FromEpochMs(ToEpochSeconds(noon1901) * 1000 + 50), expected);
+  HeadlessMachine m(noon1901);
+  m.clock.Advance(990);
+  EXPECT_EQ(m.pc.Now().second, 0);
+  EXPECT_EQ(m.pc.Now().hundredths, 99);
 }
 
 TEST(Clock, SetMovesTheFakeClock) {

@@ -58,6 +58,32 @@ TEST(TextReader, BadNumbersAreReadErrorsWithTheirLine) {
   }
 }
 
+TEST(TextReader, LongNumbersReadUpToThirtyTwoCharacters) {
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {{"00000060", 60},
+               {"+0000000000000000000000000000060", 60},
+               {"-000000000000000000000000032768", -32768},
+               {"00032767", 32767}};
+  for (const Case& c : cases) {
+    TextReader r(c.text);
+    EXPECT_EQ(r.ReadInteger(), c.value) << c.text;
+  }
+}
+
+TEST(TextReader, WholeNumbersOutOfRangeGetTheRangeMessage) {
+  for (const char* text : {"32768", "99999999", "-32769", "-99999999999999999999999999999999"}) {
+    TextReader r(text);
+    try {
+      r.ReadInteger();
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const ReadError& e) {
+      EXPECT_EQ(e.expected, "a whole number from -32768 to 32767") << text;
+    }
+  }
+}
+
 TEST(TextReader, CtrlZEndsTheFile) {
   TextReader r(
       "5\r\n\x1A"

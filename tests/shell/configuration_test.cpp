@@ -1,8 +1,11 @@
 #include "shell/configuration.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "platform/headless/headless_machine.h"
@@ -158,8 +161,22 @@ TEST(Configuration, UnreadableNumberNamesItsLine) {
   }
 }
 
-TEST(Configuration, LoadingAMissingFileSoundsTheToneAndExits499) {
+// What stands under the name instead of a configuration file.
+struct NotAConfiguration {
+  const char* name;
+  std::function<void(const testing::TempFolder&)> make;
+};
+
+void PrintTo(const NotAConfiguration& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ConfigurationThatIsNoFile : public ::testing::TestWithParam<NotAConfiguration> {};
+
+// 900 Hz for 700 ms, then exit code 499.
+TEST_P(ConfigurationThatIsNoFile, IsMissingOrCorrupted) {
   testing::TempFolder folder;
+  GetParam().make(folder);
   HeadlessMachine m;
   try {
     LoadConfiguration(m.pc);
@@ -169,6 +186,30 @@ TEST(Configuration, LoadingAMissingFileSoundsTheToneAndExits499) {
   }
   EXPECT_EQ(m.speaker.Spans(), (std::vector<SoundSpan>{{900, 700}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Configuration, ConfigurationThatIsNoFile,
+    ::testing::Values(NotAConfiguration{"Folder",
+                                        [](const testing::TempFolder& f) {
+                                          std::filesystem::create_directory(f.Path() /
+                                                                            kConfigurationFile);
+                                        }},
+                      NotAConfiguration{"EndlessDevice",
+                                        [](const testing::TempFolder& f) {
+                                          std::filesystem::create_symlink(
+                                              "/dev/zero", f.Path() / kConfigurationFile);
+                                        }},
+                      NotAConfiguration{
+                          "PipeWithoutWriter",
+                          [](const testing::TempFolder& f) {
+                            ASSERT_EQ(mkfifo((f.Path() / kConfigurationFile).c_str(), 0600), 0);
+                          }},
+                      NotAConfiguration{"HugeFile",
+                                        [](const testing::TempFolder& f) {
+                                          f.Write(kConfigurationFile,
+                                                  Join(SampleLines()) + std::string(8 << 20, ' '));
+                                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Configuration, LoadingABadFileExitsWithTheFileAndLine) {
   testing::TempFolder folder;

@@ -43,5 +43,12 @@ TEST(ExitHandler, ErrorLineAndMessagePerCode) {
   }
 }
 
+TEST(ExitHandler, MissingConfigurationPointsToTheConfigurationProgram) {
+  HeadlessMachine m;
+  ExitHandler(m.pc, 499, "", {6, 7});
+  EXPECT_EQ(m.Row(2), PadTo80("KV_CFG.DAT missing or corrupted."));
+  EXPECT_EQ(m.Row(3), PadTo80(std::string(kConfigurationHint)));
+}
+
 }  // namespace
 }  // namespace kv::shell

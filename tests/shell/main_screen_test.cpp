@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "engine/numeric.h"
 #include "platform/headless/headless_machine.h"
 #include "shell/tracking_pass.h"
@@ -115,6 +119,64 @@ TEST_F(MainScreenTest, DeclinationMovingRightBlanksTheField) {
   ShowMoonAndSky(m.pc, view, memory);
   EXPECT_EQ(m.Text(70, 12, 8), " -9.99  ");
 }
+
+// A right-aligned figure whose value rounds up to one more digit, then a shorter one: the
+// column follows the printed text and nothing of the longer text stays behind.
+struct RightAlignedCase {
+  const char* name;
+  void (*set)(MoonAndSkyView& view, engine::Real value);
+  int column;
+  int row;
+  engine::Real longValue;
+  const char* longText;
+  engine::Real shortValue;
+  const char* shortText;
+};
+
+void PrintTo(const RightAlignedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RightAlignedFigure : public MainScreenTest,
+                           public ::testing::WithParamInterface<RightAlignedCase> {};
+
+TEST_P(RightAlignedFigure, ColumnFollowsThePrintedText) {
+  const RightAlignedCase& c = GetParam();
+  MoonAndSkyView view = WorkedView();
+  Draw(view);
+  const int length = static_cast<int>(std::string_view(c.longText).size());
+  c.set(view, c.longValue);
+  ShowMoonAndSky(m.pc, view, memory);
+  EXPECT_EQ(m.Text(c.column, c.row, length), c.longText);
+  c.set(view, c.shortValue);
+  ShowMoonAndSky(m.pc, view, memory);
+  EXPECT_EQ(m.Text(c.column, c.row, length), c.shortText);
+}
+
+constexpr engine::Real kPerDegree = 1 / engine::kDegreesPerRadian;
+
+INSTANTIATE_TEST_SUITE_P(
+    MainScreen, RightAlignedFigure,
+    ::testing::Values(
+        RightAlignedCase{"TotalDgrd",
+                         [](MoonAndSkyView& v, engine::Real x) { v.path.sky.degradation144 = x; },
+                         45, 13, 9.996L, "-10.00 dB ", 9.5L, " -9.50 dB "},
+        RightAlignedCase{"SkyNoise",
+                         [](MoonAndSkyView& v, engine::Real x) { v.path.sky.skyNoise144 = x; }, 46,
+                         11, 9.996L, "10.00 dB    ", 9.5L, " 9.50 dB    "},
+        RightAlignedCase{
+            "Gha",
+            [](MoonAndSkyView& v, engine::Real x) { v.moon.greenwichHourAngle = x * kPerDegree; },
+            70, 11, 99.996L, "100.00  ", 9.996L, " 10.00  "},
+        RightAlignedCase{
+            "NorthDeclination",
+            [](MoonAndSkyView& v, engine::Real x) { v.moon.declination = x * kPerDegree; }, 70, 12,
+            9.996L, " 10.00  ", 9.5L, "  9.50  "},
+        RightAlignedCase{
+            "SouthDeclination",
+            [](MoonAndSkyView& v, engine::Real x) { v.moon.declination = x * kPerDegree; }, 70, 12,
+            -9.996L, "-10.00  ", -9.5L, " -9.50  "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainScreenTest, MoonDownHidesTheDopplerAndOtherBandsShowNoBandFigures) {
   MoonAndSkyView view = WorkedView();

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/numeric.h"
 #include "engine/utc_clock.h"
 #include "platform/headless/headless_machine.h"
 #include "shell/dispatch_key.h"
 #include "shell/main_screen.h"
+#include "shell/session_help.h"
 #include "shell/system_clock_reading.h"
+#include "tests/shell/console_fixture.h"
 #include "tests/shell/session_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,28 +30,9 @@ namespace scan = platform::scan;
 using test::Configuration;
 using test::SampleDirectory;
 
-class RealtimeLoopTest : public ::testing::Test {
+class RealtimeLoopTest : public ConsoleFixture {
  protected:
-  void Start(const platform::DateTime& at, int band = 144) {
-    m.clock.Set(at);
-    session.config = ParseConfiguration(Configuration(band));
-    session.station1.degrees = {42.0L, 71.0L};
-    session.station1.radians = {engine::DegToRad(42.0L), engine::DegToRad(71.0L)};
-    ResetSession(session);
-    session.morse = screen::SetMorseTiming(700, 20);
-    DrawMainScreen(m.pc, session.station1.call, session.station1.grid);
-    engine::InitUtcOffset(SystemNow(m.pc), session.config.utcOffset, session.clockOffset);
-  }
-  // One pass with a key already typed (or none).
-  void Pass(std::uint8_t ch = 0xFF, std::uint8_t scanCode = 0) {
-    if (ch != 0xFF) m.pc.StuffKey(ch, scanCode);
-    RealtimePass(m.pc, session);
-  }
-  void Extended(std::uint8_t scanCode) { Pass(0, scanCode); }
   std::string TimeShown() { return m.Text(18, 2, 8); }
-
-  HeadlessMachine m;
-  Session session;
 };
 
 TEST_F(RealtimeLoopTest, FourMinuteStepsLeaveRealTimeThreeDoNot) {
@@ -82,6 +72,61 @@ TEST_F(RealtimeLoopTest, TimeKeysStepAndEscReturnsToRealTime) {
     EXPECT_NE(m.Row(2).find(s.date), std::string::npos) << s.ch << ": " << m.Row(2);
   }
   EXPECT_TRUE(session.liveClock);
+}
+
+// The day count and the leap years hold from 1901 to 2099: a step that would show a year
+// outside them is refused with the short tone, and the time stays as it was.
+struct YearEdgeCase {
+  const char* name;
+  platform::DateTime start;
+  std::uint8_t ch, scan;
+  const char* date;
+};
+
+void PrintTo(const YearEdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class YearEdge : public RealtimeLoopTest, public ::testing::WithParamInterface<YearEdgeCase> {};
+
+TEST_P(YearEdge, StepPastTheRangeIsRefused) {
+  const YearEdgeCase& c = GetParam();
+  Start(c.start);
+  Pass();
+  const std::string timeBefore = TimeShown();
+  m.speaker.Clear();
+  Pass(c.ch, c.scan);
+  Pass();
+  EXPECT_EQ(m.speaker.Spans(), (std::vector<SoundSpan>{{400, 50}}));
+  EXPECT_EQ(TimeShown(), timeBefore);
+  EXPECT_NE(m.Row(2).find(c.date), std::string::npos) << m.Row(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealtimeLoop, YearEdge,
+    ::testing::Values(
+        YearEdgeCase{"YearUpFrom2099", {2099, 6, 1, 1, 12, 0, 0, 0}, 'Y', 0, "June 01, 2099"},
+        YearEdgeCase{"YearDownFrom1901", {1901, 6, 1, 6, 12, 0, 0, 0}, 'y', 0, "June 01, 1901"},
+        YearEdgeCase{
+            "MonthUpFromDecember2099", {2099, 12, 15, 2, 12, 0, 0, 0}, 'O', 0, "December 15, 2099"},
+        YearEdgeCase{
+            "DayDownFromNewYear1901", {1901, 1, 1, 2, 12, 0, 0, 0}, 'd', 0, "January 01, 1901"},
+        YearEdgeCase{
+            "HourUpAtTheEndOf2099", {2099, 12, 31, 4, 23, 10, 0, 0}, 'H', 0, "December 31, 2099"},
+        YearEdgeCase{"HalfHourUpAtTheEndOf2099",
+                     {2099, 12, 31, 4, 23, 40, 0, 0},
+                     0,
+                     scan::kUp,
+                     "December 31, 2099"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RealtimeLoopTest, FiguresStayInTheirFieldsBefore1950) {
+  Start({1920, 3, 10, 3, 2, 0, 0, 0});
+  Pass();
+  EXPECT_EQ(m.CharAt(79, 11), 0xB3) << "the box's right edge";
+  EXPECT_EQ(m.Text(78, 11, 1), " ");
+  const std::string field = m.Text(70, 11, 8);
+  EXPECT_EQ(field.find('-'), std::string::npos) << "a GHA within one turn: " << field;
 }
 
 TEST_F(RealtimeLoopTest, HalfHourStepsAndCommitToThePcClock) {
@@ -299,6 +344,67 @@ TEST_F(RealtimeLoopTest, LoopFollowsTheClockAndEndsOnAltX) {
   // One pass per event: four waits, five passes; each pass shows the screen a bounded
   // number of times, so the loop does not spin between events.
   EXPECT_LE(m.script.PresentCount(), 20);
+}
+
+// Help screens as the session opens them: the shipped help files lie beside the test
+// program, where kvtrack looks when the station folder has none.
+class SessionHelpTest : public RealtimeLoopTest {
+ protected:
+  SessionHelpTest() { session.help = SessionHelpHooks(m.pc, session); }
+  // The screen while the help waits for the operator's next key.
+  platform::TextScreen HelpShownAfter(const std::function<void()>& keys) {
+    keys();
+    EXPECT_THROW(Pass(), platform::headless::ScriptExhausted);
+    return m.script.Presented();
+  }
+  static std::string Text(const platform::TextScreen& screen, int column, int row, int length) {
+    return platform::headless::ScreenText(screen, column, row, length);
+  }
+  testing::TempFolder folder;
+};
+
+TEST_F(SessionHelpTest, ShiftF1OnTheConsoleOpensItsTopicAndAltHKeyPageOne) {
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  const auto topic = HelpShownAfter([&] { m.pc.StuffKey(0, scan::kShiftF1); });
+  EXPECT_EQ(Text(topic, 1, 2, 29), "Text Realtime Tracking Mode *");
+  const auto page = HelpShownAfter([&] { m.pc.StuffKey(0, scan::kAltH); });
+  EXPECT_EQ(Text(page, 18, 1, 13), "Page 1 of 7: ");
+  EXPECT_EQ(page.Attr(3, 5), 0x0F);  // a key name
+}
+
+TEST_F(SessionHelpTest, DialogsOpenTheirOwnTopics) {
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  struct Case {
+    std::uint8_t key;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{scan::kF1, "F1 * "}, Case{scan::kF2, "F2 * "}, Case{scan::kF3, "F3 * "},
+        Case{scan::kF5, "F5 * "}, Case{scan::kF9, "F9 (Realtime Tracking) * "},
+        Case{scan::kAltT, "ALT+T * "}, Case{scan::kF8, "F8 * "}, Case{scan::kF10, "F10 * "}}) {
+    m.pc.FlushKeys();
+    const auto shown = HelpShownAfter([&] {
+      m.pc.StuffKey(0, c.key);
+      m.script.ExtendedKey(scan::kShiftF1);
+    });
+    const std::string title = c.title;
+    EXPECT_EQ(Text(shown, 1, 2, static_cast<int>(title.size())), title);
+    // The dialog was left in the middle: start the next one from a clean console.
+    session.flags = SessionFlags{};
+    session.station2.active = false;
+    DrawMainScreen(m.pc, session.station1.call, session.station1.grid);
+  }
+}
+
+TEST_F(SessionHelpTest, AHelpFileInTheStationFolderComesFirst) {
+  folder.Write("KV3_DIR.DAT", SampleDirectory());
+  folder.Write("KV3_HELP.HLP",
+               "##\r\nText Realtime Tracking Mode * ours\r\nOur own words.\r\n##\r\n");
+  Start({2000, 1, 1, 6, 12, 0, 0, 0});
+  const auto topic = HelpShownAfter([&] { m.pc.StuffKey(0, scan::kShiftF1); });
+  EXPECT_EQ(Text(topic, 1, 3, 14), "Our own words.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "screen/window_state.h"
 #include "stations/cheat_sheet_list.h"
 #include "tests/stations/station_dialog_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace kv::stations {
 namespace {
@@ -113,6 +114,21 @@ TEST_F(CheatSheetScreen, ShowsTheMatchesAndTheSelectedStationsCard) {
   EXPECT_EQ(h.Text(34, 7, 19), "     4X17EL1KW     ");
   EXPECT_EQ(h.Text(34, 8, 19), "  Revised  930125  ");
   EXPECT_EQ(h.Text(33, 4, 1), ".") << "the card stays inside the box";
+}
+
+// W1AW's card completes a grid-only record, which a read-only directory cannot take: the
+// sheet goes on after one notice, and the file is left alone.
+TEST_F(CheatSheetScreen, ACompletionThatCannotBeSavedDoesNotEndTheSheet) {
+  const std::string file = File();
+  testing::MakeReadOnly(folder.Path() / test::kDirectoryFileName);
+  testing::RunWithFilePermissions(folder.Path(), [&] {
+    h.script.Key(' ');  // dismisses the notice
+    EXPECT_THROW(Run("?W1"), ScriptExhausted);
+    EXPECT_EQ(ListRow(3), "*->W1AW      ");
+    EXPECT_EQ(h.Text(34, 4, 19), "W1AW           FN31");
+    EXPECT_EQ(h.speaker.Spans(), MorseSpans("?"));
+    EXPECT_EQ(File(), file);
+  });
 }
 
 TEST_F(CheatSheetScreen, EscRestoresTheScreenAndTheWindow) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_error.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/program_exit.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace kv::stations {
 namespace {
@@ -144,6 +146,9 @@ TEST_F(Directory, LookupCompletesAMissingGridOrPositionAndWritesItBack) {
       {Station("QQ5A", "", "33.87 S", "151.21 E"),
        Station("QQ5A", "QF56OD", "33.87 S", "151.21 E")},
       {Station("QQ5A", "FN4", "90.00 N", "0.00 W"), Station("QQ5A", "N POLE", "90.00 N", "0.00 W")},
+      // On a square boundary, and read as the station dialogs read it.
+      {Station("QQ5A", "", "42.00 N", "71.00 W"), Station("QQ5A", "FN42MA", "42.00 N", "71.00 W")},
+      {Station("QQ5A", "", "4.2E1 N", "7.1E1 W"), Station("QQ5A", "FN42MA", "4.2E1 N", "7.1E1 W")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.grid + "|" + c.stored.latitude + "|" + c.stored.longitude);
@@ -171,6 +176,10 @@ TEST_F(Directory, LookupLeavesCompleteEmptyOrUnusableRecordsAlone) {
       Station("QQ5A", "FN42J"),                       // five characters: no square
       Station("QQ5A", "ZZ99"),                        // no Maidenhead square
       Station("QQ5A", "", "1.5 N", "71.25 W"),        // a latitude too short to count
+      Station("QQ5A", "", "AB.CD N", "71.25 W"),      // a latitude that is no number
+      Station("QQ5A", "", "42.50 N", "71.25"),        // no hemisphere
+      Station("QQ5A", "", "99999 N", "99999 W"),      // off the world: no grid to give
+      Station("QQ5A", "", "42.50 N", "180.01 E"),
   };
   for (const StationRecord& stored : cases) {
     SCOPED_TRACE(stored.grid + "|" + stored.latitude);
@@ -179,6 +188,18 @@ TEST_F(Directory, LookupLeavesCompleteEmptyOrUnusableRecordsAlone) {
     ASSERT_EQ(FindStation(directory, "QQ5A"), kStationFound);
     EXPECT_EQ(File(), file);
   }
+}
+
+TEST_F(Directory, ACompletionThatCannotBeWrittenIsUsedAndTheFileLeftAlone) {
+  const std::string file = FileOf({Station("QQ1EME"), Station("QQ5A", "FN42")});
+  Load(file);
+  testing::MakeReadOnly(folder.Path() / kFile);
+  testing::RunWithFilePermissions(folder.Path(), [&] {
+    ASSERT_EQ(FindStation(directory, "QQ5A"), kStationFound);
+    EXPECT_EQ(directory.buffer.record, Station("QQ5A", "FN42", "42.50 N", "71.00 W"));
+    EXPECT_EQ(File(), file);
+    EXPECT_EQ(directory.unsavedCompletion.dosError, platform::kDosAccessDenied);
+  });
 }
 
 TEST_F(Directory, DeleteThenAddReusesTheSlot) {

@@ -64,6 +64,23 @@ TEST(LatLonToGrid, GivesTheSubsquare) {
   }
 }
 
+// Whole degrees lie on square and subsquare boundaries, where truncating 1.9999... instead
+// of 2 would give the square below.
+TEST(LatLonToGrid, BoundaryPositionsFallIntoTheSquareTheyStart) {
+  const std::vector<PositionCase> cases = {
+      {42.0L, 71.0L, "FN42MA"},    // north, west
+      {-42.0L, 71.0L, "FE48MA"},   // south, west
+      {42.0L, -71.0L, "MN52MA"},   // north, east
+      {-42.0L, -71.0L, "ME58MA"},  // south, east
+      {52.0L, -1.0L, "JO02MA"},   {-34.0L, -151.0L, "QF56MA"},
+      {10.3L, 0.2L, "IK90VH"},    {-0.1L, -0.1L, "JI09BV"},
+  };
+  for (const PositionCase& c : cases) {
+    SCOPED_TRACE(c.grid);
+    EXPECT_EQ(LatLonToGrid(c.latitude, c.longitude), c.grid);
+  }
+}
+
 TEST(LatLonToGrid, ASubsquareCentreConvertsBackToItsSubsquare) {
   for (const std::string grid : {"FN42JM", "QF56OD", "AA00AA", "RR99XX", "JO65HP", "BL11BH"}) {
     SCOPED_TRACE(grid);

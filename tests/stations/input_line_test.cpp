@@ -147,5 +147,37 @@ TEST(EntryLineWindow, WorksInWindowCoordinates) {
   EXPECT_EQ(h.Text(12, 6, 6), "QQ1EME");
 }
 
+TEST_F(EntryLine, WithAMouseALeftClickEndsTheEntryAsEnterDoes) {
+  h.script.SetMousePresent(true);
+  screen::MouseState mouse;
+  screen::MouseReset(h.pc, mouse);
+  InputLineSetup setup;
+  setup.mouse = &mouse;
+  h.script.Type("K1");
+  h.script.Click(40, 20, platform::kRightButton);  // not the left button
+  h.script.Type("X");
+  h.script.Click(40, 20);
+  EXPECT_EQ(ReadInputLine(h.pc, ' ', setup), "K1X");
+  EXPECT_FALSE(h.script.MouseReporting()) << "reports on only while the entry waits";
+  // A click on the help screen is not the entry's Enter.
+  setup.help = [&] {
+    h.pc.WaitForInput(100);
+    h.pc.WaitForInput(100);
+  };
+  h.script.Type("A");
+  h.script.ExtendedKey(kShiftF1);
+  h.script.Click(5, 5);
+  h.script.Type("B\r");
+  EXPECT_EQ(ReadInputLine(h.pc, ' ', setup), "AB");
+  setup.help = nullptr;
+  // Without a mouse the same clicks go unseen.
+  screen::MouseState none;
+  setup.mouse = &none;
+  h.script.Type("Q");
+  h.script.Click(40, 20);
+  h.script.Key('\r');
+  EXPECT_EQ(ReadInputLine(h.pc, ' ', setup), "Q");
+}
+
 }  // namespace
 }  // namespace kv::stations

@@ -9,6 +9,7 @@
 #include "stations/grid_square.h"
 #include "stations/tracking_box.h"
 #include "tests/stations/station_dialog_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace kv::stations {
 namespace {
@@ -90,6 +91,28 @@ TEST_F(Station2Dialog, AGridOnlyRecordGetsItsPositionWrittenBackOnItsFirstLookup
   expected[3].longitude = "73.00 W";
   expected[3] = PaddedStationRecord(expected[3]);
   EXPECT_EQ(File(), test::FileOf(expected));
+}
+
+// W1AW has a grid and no position: its lookup completes the record, which a read-only
+// directory cannot take. The completed position is used, the file is left alone, and the
+// operator is told once.
+TEST_F(Station2Dialog, ACompletionThatCannotBeSavedIsUsedAndToldOnce) {
+  const std::string file = File();
+  testing::MakeReadOnly(folder.Path() / test::kDirectoryFileName);
+  testing::RunWithFilePermissions(folder.Path(), [&] {
+    h.script.Type("W1AW\r");
+    EXPECT_THROW(Run(), ScriptExhausted) << "the notice waits for a key";
+    EXPECT_TRUE(h.ScreenContains("KV3_DIR.DAT cannot be written (error 5);"));
+    EXPECT_EQ(h.speaker.Spans(), MorseSpans("?"));
+
+    h.script.Type("W1AW\r");
+    Run();  // no second notice: the script has no key for one
+    StationFix expected = MakeStationFix("W1AW", "FN31MM", {41.5L, 73.0L});
+    expected.name = "HIRAM";
+    EXPECT_EQ(station2.fix, expected);
+    EXPECT_TRUE(station2.active);
+    EXPECT_EQ(File(), file);
+  });
 }
 
 TEST_F(Station2Dialog, EscCancelsStation2AndRemovesTheBox) {
