@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/day_count.h"
+#include "engine/clock_steps.h"
 #include "engine/moon.h"
 #include "engine/numeric.h"
 #include "engine/path_figures.h"
-#include "engine/sky_and_path.h"
 #include "engine/station_geometry.h"
 #include "engine/sun_and_stars.h"
-#include "engine/sun_near_moon.h"
+#include "skeds/search_step.h"
 
 namespace kv::engine {
 namespace {
@@ -15,42 +14,25 @@ namespace {
 constexpr int kStepMinutes = 10;
 constexpr int kStepsPerYear = 365 * 24 * 60 / kStepMinutes;  // 52,560
 
-struct StepFigures {
-  LocalCoordinates moon1;
-  LocalCoordinates moon2;
-  PolarizationFigures polarization;
-  SkyAndPath sky;
-  bool newMoon = false;
-};
-
-// What one sked-search step computes: the Moon, both stations' view of it, their
-// polarization figures, the sky and path figures and the new-moon mark (no Doppler).
-StepFigures SearchStep(Real dayNumber, int minuteOfDay, const StationPosition& station1,
-                       const StationPosition& station2, Sense previousSense) {
-  const Real fraction = DayFraction(minuteOfDay / 60, minuteOfDay % 60, 0);
-  const BodyPosition moon = MoonPosition(dayNumber, fraction);
-  const StationMoonView view1{station1, LocateBody(station1, moon, true)};
-  const StationMoonView view2{station2, LocateBody(station2, moon, true)};
-  return {view1.moon, view2.moon, ComputePolarizationFigures(view1, view2, previousSense),
-          SkyAndPathFigures(moon.rightAscension, moon.distanceKm),
-          SunNearMoon(moon.rightAscension, SunPosition(dayNumber, fraction).rightAscension)};
-}
-
+// A year of the search's steps between FN42 and London with the widest limits, so that
+// every figure of the window test is worked out whenever both stations see the Moon.
 void BM_SkedSearchYear(benchmark::State& state) {
-  const StationPosition station1{DmsToRad(42, 0, 0), DmsToRad(71, 0, 0)};
-  const StationPosition station2{DegToRad(51.5L), DegToRad(0.1L)};
-  const Real firstDay = DayNumber(2000, 1, 1);
+  const skeds::SearchStations stations{{DmsToRad(42, 0, 0), DmsToRad(71, 0, 0)},
+                                       {DegToRad(51.5L), DegToRad(0.1L)}};
+  const skeds::SearchLimits widest{false, 90, 25, 10, 90};
+  int inWindow = 0;
   for (auto _ : state) {
-    Sense sense = Sense::kNone;
+    UtcClock time = ClockAt(2000, 1, 1);
+    inWindow = 0;
     for (int step = 0; step < kStepsPerYear; ++step) {
-      const int minutes = step * kStepMinutes;
-      const StepFigures f =
-          SearchStep(firstDay + minutes / 1440, minutes % 1440, station1, station2, sense);
-      sense = f.polarization.offset.sense;
-      benchmark::DoNotOptimize(f);
+      const skeds::SearchStep s = skeds::EvaluateSearchStep(time, stations, widest, 144);
+      inWindow += s.inWindow ? 1 : 0;
+      benchmark::DoNotOptimize(s);
+      for (int minute = 0; minute < kStepMinutes; ++minute) AdvanceMinute(time);
     }
   }
   state.counters["steps"] = kStepsPerYear;
+  state.counters["in_window"] = inWindow;
 }
 BENCHMARK(BM_SkedSearchYear)->Unit(benchmark::kMillisecond);
 

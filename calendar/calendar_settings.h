@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "calendar/calendar_mouse.h"
 #include "engine/utc_clock.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
 #include "screen/morse.h"
+#include "screen/text_mouse.h"
 #include "stations/dialog_settings.h"
 
 namespace kv::calendar {
@@ -31,7 +31,7 @@ struct CalendarSettings {
   // The PC's date and time (the printouts' start is an offset from it).
   std::function<engine::UtcClock()> systemNow;
   // The calendar's mouse; empty without one.
-  CalendarMouse mouse;
+  screen::TextMouse mouse;
 };
 
 // The same services in the form the station dialogs and the entry line take them.

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "calendar/calendar_input.h"
 #include "calendar/calendar_screen.h"
 #include "calendar/moon_day.h"
 #include "calendar/nearest_events.h"
@@ -12,6 +11,7 @@
 #include "screen/colors.h"
 #include "screen/direct_write.h"
 #include "screen/frame.h"
+#include "screen/key_or_mouse.h"
 #include "screen/text_helpers.h"
 #include "screen/window_state.h"
 #include "stations/dialog_settings.h"
@@ -97,10 +97,11 @@ void ShowMoonEvents(platform::Machine& pc, const std::vector<std::string>& event
 
 // Esc or the right button.
 void WaitForDismissal(platform::Machine& pc, const CalendarSettings& settings) {
-  MouseReading pointer;
+  screen::MouseReading pointer;
   for (;;) {
-    const CalendarInput input = WaitForCalendarInput(pc, settings.mouse, pointer);
-    if (input.IsKey(platform::key::kEsc) || input.IsClick(MouseReading::Click::kRight)) return;
+    const screen::KeyOrMouse input = screen::WaitForKeyOrMouse(pc, settings.mouse, pointer);
+    if (input.IsKey(platform::key::kEsc) || input.IsClick(screen::MouseReading::Click::kRight))
+      return;
     if (input.IsExtended(platform::scan::kShiftF1)) {
       stations::OpenHelp(pc, DialogSettingsOf(settings), kCalendarHelpTopic);
     }

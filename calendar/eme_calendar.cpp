@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "calendar/calendar_input.h"
 #include "calendar/calendar_month.h"
 #include "calendar/calendar_screen.h"
 #include "calendar/day_detail.h"
@@ -14,6 +13,7 @@
 #include "platform/key_codes.h"
 #include "screen/colors.h"
 #include "screen/direct_write.h"
+#include "screen/key_or_mouse.h"
 #include "screen/printer_status.h"
 #include "screen/screen_read.h"
 #include "screen/window_state.h"
@@ -24,7 +24,7 @@ namespace kv::calendar {
 namespace {
 
 namespace scan = platform::scan;
-using Click = MouseReading::Click;
+using Click = screen::MouseReading::Click;
 using platform::key::kEnter;
 using platform::key::kEsc;
 
@@ -86,7 +86,7 @@ class CalendarScreen {
     for (;;) {
       if (!keepStatus_) DrawMenu(pc_, menu_, selected_);
       keepStatus_ = false;
-      const CalendarInput input = WaitForCalendarInput(pc_, mouse_, pointer_);
+      const screen::KeyOrMouse input = screen::WaitForKeyOrMouse(pc_, mouse_, pointer_);
       if (input.IsKey(kEsc)) return;
       if (input.isKey) {
         MonthModeKey(input);
@@ -97,7 +97,7 @@ class CalendarScreen {
   }
 
  private:
-  void MonthModeKey(const CalendarInput& key) {
+  void MonthModeKey(const screen::KeyOrMouse& key) {
     switch (key.ch) {
       case kEnter:
         Calculate();
@@ -133,7 +133,7 @@ class CalendarScreen {
     }
   }
 
-  void MonthModeMouse(const MouseReading& mouse) {
+  void MonthModeMouse(const screen::MouseReading& mouse) {
     selected_ = ItemAt(mouse.column);
     if (mouse.click == Click::kLeft) Calculate();
     if (mouse.click == Click::kRight) DayMode();
@@ -217,7 +217,7 @@ class CalendarScreen {
     }
     for (;;) {
       pc_.console.GotoXY(at.column, at.row);
-      const CalendarInput input = WaitForCalendarInput(pc_, mouse_, pointer_);
+      const screen::KeyOrMouse input = screen::WaitForKeyOrMouse(pc_, mouse_, pointer_);
       if (input.IsKey(kEsc) || input.IsClick(Click::kRight)) break;
       if (input.IsKey(kEnter)) {
         SelectDay(at);
@@ -257,14 +257,14 @@ class CalendarScreen {
 
   platform::Machine& pc_;
   const CalendarSettings& settings_;
-  const CalendarMouse& mouse_;
+  const screen::TextMouse& mouse_;
   const stations::StationFix& station1_;
   screen::PrinterPage& page_;
   MonthMenu menu_;
   int selected_ = 1;
   CalendarMonth month_;
   std::string_view monthHint_;
-  MouseReading pointer_;  // as last seen
+  screen::MouseReading pointer_;  // as last seen
   // The printer status stands over the menu row until the next key.
   bool keepStatus_ = false;
 };

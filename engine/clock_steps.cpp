@@ -47,4 +47,32 @@ void AdvanceMinute(UtcClock& clock) {
   AdvanceDay(clock);
 }
 
+void RetreatDay(UtcClock& clock) {
+  if (clock.day > 1) {
+    --clock.day;
+    return;
+  }
+  if (clock.month > 1) {
+    --clock.month;
+  } else {
+    clock.month = 12;
+    --clock.year;
+  }
+  clock.day = static_cast<std::uint16_t>(MonthLength(clock.month, clock.year));
+}
+
+void RetreatMinute(UtcClock& clock) {
+  if (clock.minute > 0) {
+    --clock.minute;
+    return;
+  }
+  clock.minute = 59;
+  if (clock.hour > 0) {
+    --clock.hour;
+    return;
+  }
+  clock.hour = 23;
+  RetreatDay(clock);
+}
+
 }  // namespace kv::engine

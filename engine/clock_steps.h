@@ -15,5 +15,8 @@ int MonthLength(int month, int year);
 // and year by the clock's rules. The seconds are left alone.
 void AdvanceMinute(UtcClock& clock);
 void AdvanceDay(UtcClock& clock);
+// The same one minute or one day back, borrowing from the hour, day, month and year.
+void RetreatMinute(UtcClock& clock);
+void RetreatDay(UtcClock& clock);
 
 }  // namespace kv::engine

@@ -24,7 +24,7 @@ calendar::CalendarSettings CalendarSettingsOf(platform::Machine& pc, const Sessi
 }
 
 void OpenEmeCalendar(platform::Machine& pc, Session& session, const screen::HelpHooks& help,
-                     const calendar::CalendarMouse& mouse) {
+                     const screen::TextMouse& mouse) {
   calendar::CalendarSettings settings = CalendarSettingsOf(pc, session, help);
   settings.mouse = mouse;
   calendar::EmeCalendar(pc, settings, session.utc, session.station1, session.printerPage);

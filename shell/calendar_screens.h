@@ -14,7 +14,7 @@ calendar::CalendarSettings CalendarSettingsOf(platform::Machine& pc, const Sessi
 // Utilities item 7: the EME calendar for the displayed month and station 1; with the mouse
 // service's hooks its mouse paths work too.
 void OpenEmeCalendar(platform::Machine& pc, Session& session, const screen::HelpHooks& help = {},
-                     const calendar::CalendarMouse& mouse = {});
+                     const screen::TextMouse& mouse = {});
 
 // Utilities item 8: the Moon printouts, noting the session's schedules; station 1 is the
 // same afterwards.

@@ -57,7 +57,7 @@ Configuration ParseConfiguration(std::string_view text) {
   return c;
 }
 
-SearchLimits DefaultSearchLimits(const Configuration& config) {
+skeds::SearchLimits DefaultSearchLimits(const Configuration& config) {
   return {config.WeekendsOnly(), config.searchElevationLimit, config.searchMaxNrLimit,
           config.searchDgrdLimit, 90};
 }

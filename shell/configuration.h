@@ -7,6 +7,7 @@
 
 #include "engine/real.h"
 #include "platform/machine.h"
+#include "skeds/search_limits.h"
 
 namespace kv::shell {
 
@@ -59,20 +60,13 @@ struct Configuration {
   bool WeekendsOnly() const { return searchDays == "Weekends"; }
 };
 
-// The current sked-search limits, defaulted from the configuration.
-struct SearchLimits {
-  bool weekendsOnly = false;
-  engine::Real station1Elevation = 0;  // degrees
-  engine::Real maxNr = 0;              // dB
-  engine::Real dgrd = 0;               // dB
-  engine::Real station2Elevation = 90;
-};
-
 // Reads the text of a configuration file; a value that cannot be read throws
 // platform::ReadError with its line.
 Configuration ParseConfiguration(std::string_view text);
 
-SearchLimits DefaultSearchLimits(const Configuration& config);
+// The sked search's limits at start-up and after Use Defaults: the configured ones, with
+// station 2's elevation limit at 90 degrees.
+skeds::SearchLimits DefaultSearchLimits(const Configuration& config);
 
 // Reads "KV_CFG.DAT" from the current directory. A file that cannot be read, or a name
 // that stands for no regular file of a sane size (a folder, a device), sounds 900 Hz for

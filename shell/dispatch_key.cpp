@@ -231,6 +231,13 @@ void DispatchExtended(platform::Machine& pc, Session& session, std::uint8_t key)
     case scan::kF10:
       session.flags.utilitiesRequest = true;
       break;
+    case scan::kIns:
+      session.flags.parameterRequest = true;
+      break;
+    case scan::kF4:
+    case scan::kAltS:
+      session.flags.skedSearchRequest = true;
+      break;
     default:
       break;  // keys of screens still to come are read and ignored
   }

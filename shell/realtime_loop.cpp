@@ -13,6 +13,7 @@
 #include "shell/main_screen.h"
 #include "shell/polarization_display.h"
 #include "shell/schedules.h"
+#include "shell/sked_search_requests.h"
 #include "shell/station_requests.h"
 #include "shell/system_clock_reading.h"
 #include "shell/tracking_pass.h"
@@ -159,8 +160,15 @@ bool RealtimePass(platform::Machine& pc, Session& session) {
   }
   if (f.loggingRequest) WithTextScreen(pc, session, [&] { ServeLoggingRequest(pc, session); });
   if (f.utilitiesRequest) WithTextScreen(pc, session, [&] { ServeUtilitiesRequest(pc, session); });
-  // A restart begins at the title screen, in text mode.
-  if (session.restartRequest && session.flags.graphicsMode) LeaveGraphics(pc, session);
+  if (f.parameterRequest) {
+    WithTextScreen(pc, session, [&] { ServeSearchParametersRequest(pc, session); });
+  }
+  if (f.skedSearchRequest)
+    WithTextScreen(pc, session, [&] { ServeSkedSearchRequest(pc, session); });
+  // A restart begins at the title screen, and the program ends, in text mode.
+  if ((session.restartRequest || session.flags.exitRequest) && session.flags.graphicsMode) {
+    LeaveGraphics(pc, session);
+  }
   return keyRead;
 }
 

@@ -57,7 +57,7 @@ struct SessionFlags {
 // routine and handed to the loop and the dialogs.
 struct Session {
   Configuration config;
-  SearchLimits searchLimits;
+  skeds::SearchLimits searchLimits;
 
   engine::ClockOffset clockOffset;
   engine::UtcClock utc;

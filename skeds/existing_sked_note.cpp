@@ -1,6 +1,7 @@
 #include "skeds/existing_sked_note.h"
 
 #include <array>
+#include <cmath>
 
 #include "screen/text_helpers.h"
 
@@ -8,7 +9,7 @@ namespace kv::skeds {
 
 namespace {
 
-constexpr engine::Real kOneMinute = 0.0006944L;
+constexpr engine::Real kMinutesPerDay = 1440;
 constexpr std::size_t kNoteLength = 28;
 
 // Marks of a long sequence in a schedule's notes; "40 MINUTES" holds "40 MIN" as well and
@@ -37,13 +38,18 @@ std::vector<BookedSked> BookedSkeds(const ScheduleTable& table) {
   return booked;
 }
 
+bool SkedInStep(engine::Real skedKey, engine::Real instant, int stepMinutes) {
+  // Keys and steps lie on whole minutes; compared as day fractions, a schedule one minute
+  // short of the next step would fall on either side of the bound by rounding alone.
+  const engine::Real minutesAfter = std::round((skedKey - instant) * kMinutesPerDay);
+  return minutesAfter >= 0 && minutesAfter <= stepMinutes - 2;
+}
+
 std::string ExistingSkedNote(std::span<const BookedSked> skeds, engine::Real instant,
                              int stepMinutes) {
   std::string note;
   for (const BookedSked& sked : skeds) {
-    if (sked.key > instant - kOneMinute && sked.key < instant + (stepMinutes - 1) / 1440.0L) {
-      note = NoteOf(sked);
-    }
+    if (SkedInStep(sked.key, instant, stepMinutes)) note = NoteOf(sked);
   }
   return note;
 }

@@ -24,10 +24,14 @@ struct BookedSked {
 // schedule file was loaded. The views point into the table.
 std::vector<BookedSked> BookedSkeds(const ScheduleTable& table);
 
-// The note for a step at `instant` of `stepMinutes`: the last schedule whose key lies after
-// one minute before the instant and before the next step's last minute, as station (padded
-// to 11), time, a " *" for each long-sequence mark in its notes, padded to 18, then its
-// frequency; at most 28 characters. Empty when none matches.
+// Whether a schedule keyed `skedKey` belongs to the step at `instant` of `stepMinutes`:
+// counted in whole minutes, it lies 0 to stepMinutes - 2 minutes after the instant (1200 to
+// 1208 for a 10-minute step at 1200).
+bool SkedInStep(engine::Real skedKey, engine::Real instant, int stepMinutes);
+
+// The note for a step at `instant` of `stepMinutes`: the last schedule in the step, as
+// station (padded to 11), time, a " *" for each long-sequence mark in its notes, padded to
+// 18, then its frequency; at most 28 characters. Empty when none matches.
 std::string ExistingSkedNote(std::span<const BookedSked> skeds, engine::Real instant,
                              int stepMinutes);
 

@@ -398,13 +398,16 @@ bool TerminalFrontend::Deliver(KeyRing& keys, MouseDriver& mouse) {
 
 void TerminalFrontend::Poll(KeyRing& keys, MouseDriver& mouse, std::chrono::milliseconds timeout) {
   std::int64_t deadline = NowMs() + std::max<std::int64_t>(timeout.count(), 0);
+  // Even a look without waiting takes in what the terminal has sent by now.
+  bool looked = false;
   for (;;) {
     HandleSignals();
     std::int64_t now = NowMs();
     if (decoder_.AwaitingMore() && now - lastInputMs_ >= kEscapeWaitMs) decoder_.Expire();
     bool delivered = Deliver(keys, mouse);
     RenderIfDue(now);
-    if (delivered || now >= deadline) return;
+    if (delivered || (now >= deadline && looked)) return;
+    looked = true;
 
     std::array<pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {signals_->WakeFd(), POLLIN, 0}}};
     int ready = poll(fds.data(), fds.size(), NextWaitMs(now, deadline));

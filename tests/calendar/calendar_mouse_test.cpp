@@ -1,5 +1,3 @@
-#include "calendar/calendar_mouse.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,53 +7,14 @@
 #include "calendar/calendar_month.h"
 #include "calendar/calendar_screen.h"
 #include "calendar/eme_calendar.h"
+#include "screen/text_mouse.h"
 #include "tests/calendar/calendar_fixture.h"
+#include "tests/support/fake_mouse.h"
 
 namespace kv::calendar::test {
 namespace {
 
-using Click = MouseReading::Click;
-
-// A mouse whose moves and clicks happen at given times of the scripted clock; the script
-// lets the time pass with Advance. Moving the pointer by program puts it there at once.
-struct FakeMouse {
-  struct Action {
-    std::int64_t atMs;
-    int column;
-    int row;
-    Click click;
-  };
-
-  CalendarMouse Hooks(platform::Machine& pc) {
-    CalendarMouse mouse;
-    mouse.read = [this, &pc] {
-      MouseReading reading = pointer;
-      if (!actions.empty() && actions.front().atMs <= pc.MonotonicMs()) {
-        const Action a = actions.front();
-        actions.pop_front();
-        pointer.column = a.column;
-        pointer.row = a.row;
-        reading = pointer;
-        reading.click = a.click;
-      }
-      return reading;
-    };
-    mouse.limit = [this](const platform::WindowRect& r) { limits.push_back(r); };
-    mouse.moveTo = [this](int column, int row) {
-      pointer.column = column;
-      pointer.row = row;
-      moves.emplace_back(column, row);
-    };
-    mouse.showPointer = [this](bool shown) { pointerShown = shown; };
-    return mouse;
-  }
-
-  std::deque<Action> actions;
-  MouseReading pointer;
-  std::vector<platform::WindowRect> limits;
-  std::vector<std::pair<int, int>> moves;
-  bool pointerShown = false;
-};
+using Click = screen::MouseReading::Click;
 
 class CalendarMouseTest : public CalendarTest {
  protected:
@@ -70,7 +29,7 @@ class CalendarMouseTest : public CalendarTest {
 
   void Run() { EmeCalendar(m.pc, settings, {2026, 2, 15, 0, 2, 17, 0, 0}, station1, page); }
 
-  FakeMouse mouse;
+  testing::FakeMouse mouse;
   std::int64_t next = 0;
   screen::PrinterPage page;
 };

@@ -119,3 +119,14 @@ exit_status() {
   done
   fail "the program did not end"
 }
+
+# Presses a key until the text leaves the screen, up to 10 seconds: for prompts that first
+# sound an alert and discard the keys typed meanwhile, as the PC's keyboard flush does.
+press_until_gone() {
+  for _ in $(seq 20); do
+    keys "$1"
+    sleep 0.5
+    screen_text | grep -qF -- "$2" || return 0
+  done
+  fail "the screen kept showing: $2"
+}

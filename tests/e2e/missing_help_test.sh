@@ -12,13 +12,13 @@ wait_for 'KV v 3.06'
 keys S-F1
 wait_for 'KV3_HELP.HLP not found!'
 wait_for 'Press any key to continue...'
-keys Space
+press_until_gone Space 'KV3_HELP.HLP not found!'
 wait_for 'KV v 3.06'
 wait_for 'F8=Logging  F10=Utilities  Alt+H=HELP'
 
 keys M-h
 wait_for 'KV_HELP.PG1 not found!'
-keys Space
+press_until_gone Space 'KV_HELP.PG1 not found!'
 wait_for 'KV v 3.06'
 keys H
 wait_for '13:00:'

@@ -56,7 +56,7 @@ console_back
 
 keys C-F1
 wait_for 'NOPE.EXE not found!'
-keys x
+press_until_gone x 'NOPE.EXE not found!'
 console_back
 
 keys M-x

@@ -17,7 +17,7 @@ wait_for 'KV UTILITIES MENU'
 keys 1
 wait_for 'KVCFG.EXE not found!'
 wait_for 'Press any key to continue...'
-keys x
+press_until_gone x 'KVCFG.EXE not found!'
 wait_for 'KV UTILITIES MENU'
 sed -i '1s/QQ1EME/QQ3NEW/' "$WORK/KV_CFG.DAT"  # as a configuration program would
 keys Escape

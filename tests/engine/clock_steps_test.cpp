@@ -20,6 +20,8 @@ TEST(ClockSteps, ADayOnCarriesThroughMonthAndYearByTheClocksLeapRule) {
     UtcClock t = c.from;
     AdvanceDay(t);
     EXPECT_EQ(t, c.to) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+    RetreatDay(t);
+    EXPECT_EQ(t, c.from) << "back from " << c.to.year << "-" << c.to.month << "-" << c.to.day;
   }
 }
 
@@ -35,6 +37,17 @@ TEST(ClockSteps, AMinuteOnCarriesIntoHourAndDate) {
   UtcClock noon = ClockAt(2026, 3, 5, 11, 59);
   AdvanceMinute(noon);
   EXPECT_EQ(noon, ClockAt(2026, 3, 5, 12, 0));
+}
+
+TEST(ClockSteps, AMinuteBackBorrowsFromHourAndDate) {
+  UtcClock t = ClockAt(2027, 1, 1, 0, 1);
+  RetreatMinute(t);
+  EXPECT_EQ(t, ClockAt(2027, 1, 1, 0, 0));
+  RetreatMinute(t);
+  EXPECT_EQ(t, ClockAt(2026, 12, 31, 23, 59));
+  UtcClock march = ClockAt(2028, 3, 1, 0, 0);
+  RetreatMinute(march);
+  EXPECT_EQ(march, ClockAt(2028, 2, 29, 23, 59));
 }
 
 TEST(ClockSteps, MonthLengths) {

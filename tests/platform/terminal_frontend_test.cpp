@@ -49,9 +49,13 @@ TextScreen ScreenWith(std::string_view text) {
   return screen;
 }
 
+// How the child asks for keys: waiting up to 100 ms, or looking without waiting (as a
+// screen that works between looks does) every 2 ms.
+enum class Looks { kWaiting, kWithoutWaiting };
+
 // Runs in the child on the pseudo-terminal: shows a screen, expects a, Up and Esc, then
 // a break. Exit code 0 when all came as expected.
-int ExpectKeysThenBreak() {
+int ExpectKeysThenBreak(Looks looks) {
   int code = 1;
   TerminalFrontend frontend;
   frontend.Present(ScreenWith("HELLO"));
@@ -61,7 +65,12 @@ int ExpectKeysThenBreak() {
   try {
     auto end = SteadyClock::now() + 5s;
     while (SteadyClock::now() < end) {
-      frontend.Poll(keys, mouse, 100ms);
+      if (looks == Looks::kWaiting) {
+        frontend.Poll(keys, mouse, 100ms);
+      } else {
+        frontend.Poll(keys, mouse, 0ms);
+        usleep(2000);
+      }
       while (auto key = keys.Pop()) got.push_back(*key);
     }
     code = 2;  // no break came
@@ -80,8 +89,9 @@ struct ChildRun {
 };
 
 // Drives the child through the pseudo-terminal's master side; `breakBy` ends it.
-ChildRun RunOnPty(const std::function<void(const PtyChild& child)>& breakBy) {
-  PtyChild child(ExpectKeysThenBreak);
+ChildRun RunOnPty(const std::function<void(const PtyChild& child)>& breakBy,
+                  Looks looks = Looks::kWaiting) {
+  PtyChild child([looks] { return ExpectKeysThenBreak(looks); });
   EXPECT_TRUE(child.WaitFor("HELLO"));
   child.Write("a\x1b[A");
   child.Collect(100ms);
@@ -113,6 +123,11 @@ void ExpectRestoredAfter(const ChildRun& run) {
 
 TEST(TerminalFrontendTest, KeysArriveAndCtrlCBreaksAndRestores) {
   ExpectRestoredAfter(RunOnPty([](const PtyChild& child) { child.Write("\x03"); }));
+}
+
+TEST(TerminalFrontendTest, KeysArriveToLooksWithoutWaiting) {
+  ExpectRestoredAfter(
+      RunOnPty([](const PtyChild& child) { child.Write("\x03"); }, Looks::kWithoutWaiting));
 }
 
 TEST(TerminalFrontendTest, TermSignalBreaksAndRestores) {

@@ -59,7 +59,7 @@ TEST(Configuration, ReadsEveryFieldOfTheSample) {
   EXPECT_EQ(c.programKeys[0], "C:\\TOOLS\\EDIT.EXE LOG.KV");
   EXPECT_EQ(c.programKeys[19], "");
 
-  const SearchLimits limits = DefaultSearchLimits(c);
+  const skeds::SearchLimits limits = DefaultSearchLimits(c);
   EXPECT_FALSE(limits.weekendsOnly);
   EXPECT_EQ(limits.station1Elevation, 10);
   EXPECT_EQ(limits.maxNr, 1.5L);

@@ -33,6 +33,33 @@ TEST(ExistingSkedNote, AScheduleBelongsToTheStepThatHoldsIt) {
   EXPECT_EQ(ExistingSkedNote(std::span(late).subspan(2, 1), At(12, 0), 10), "");
 }
 
+// A key as the table and the search form it: the day number of the date plus the fraction
+// of its hour and minute; `minute` may run into the day before or after.
+Real KeyAt(Real dayNumber, int minute) {
+  const int dayShift = minute < 0 ? -1 : minute / 1440;
+  const int minuteOfDay = minute - dayShift * 1440;
+  return dayNumber + dayShift + engine::DayFraction(minuteOfDay / 60, minuteOfDay % 60, 0);
+}
+
+// A schedule 0 to s-2 minutes after a step belongs to it at every step of the day; s-1
+// minutes after lies exactly on the old day-fraction bound, which rounding put on either side.
+TEST(ExistingSkedNote, WholeMinutesDecideAtEveryStepOfTheDay) {
+  for (const int step : {10, 30}) {
+    for (int day = 0; day < 40; ++day) {
+      const Real dayNumber = engine::DayNumber(2026, 1, 1) + day * 9;
+      for (int minute = 0; minute < 1440; minute += step) {
+        const Real instant = KeyAt(dayNumber, minute);
+        for (int after = -1; after <= step; ++after) {
+          ASSERT_EQ(SkedInStep(KeyAt(dayNumber, minute + after), instant, step),
+                    after >= 0 && after <= step - 2)
+              << step << "-minute step at minute " << minute << " of day " << dayNumber
+              << ", schedule " << after << " minutes after";
+        }
+      }
+    }
+  }
+}
+
 TEST(ExistingSkedNote, LongSequenceMarksEarnStarsAndTheLastMatchWins) {
   const std::vector<BookedSked> one = {Sked(12, 0, "QQ1HOUR", "1 HOUR")};
   EXPECT_EQ(ExistingSkedNote(one, At(12, 0), 10), "QQ1HOUR    1200 * 144");

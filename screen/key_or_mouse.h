@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "calendar/calendar_mouse.h"
 #include "platform/machine.h"
+#include "screen/text_mouse.h"
 
-namespace kv::calendar {
+namespace kv::screen {
 
-// What a calendar screen waited for: a key (the character, or 0 and the scan code), or a
+// What a text screen waited for: a key (the character, or 0 and the scan code), or a
 // change of the pointer or a click.
-struct CalendarInput {
+struct KeyOrMouse {
   bool isKey = false;
   std::uint8_t ch = 0;
   std::uint8_t scan = 0;
@@ -21,7 +21,6 @@ struct CalendarInput {
 
 // Without a mouse: the next key. With one: the next key, click or pointer move, looking at
 // the pointer about 18 times a second; `last` is the pointer as last seen and follows it.
-CalendarInput WaitForCalendarInput(platform::Machine& pc, const CalendarMouse& mouse,
-                                   MouseReading& last);
+KeyOrMouse WaitForKeyOrMouse(platform::Machine& pc, const TextMouse& mouse, MouseReading& last);
 
-}  // namespace kv::calendar
+}  // namespace kv::screen

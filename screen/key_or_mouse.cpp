@@ -1,14 +1,14 @@
-#include "calendar/calendar_input.h"
+#include "screen/key_or_mouse.h"
 
-namespace kv::calendar {
+namespace kv::screen {
 
 namespace {
 
 // One BIOS timer tick.
 constexpr int kTickMs = 55;
 
-CalendarInput KeyInput(platform::Machine& pc) {
-  CalendarInput input;
+KeyOrMouse KeyInput(platform::Machine& pc) {
+  KeyOrMouse input;
   input.isKey = true;
   input.ch = pc.ReadKey();
   if (input.ch == 0) input.scan = pc.ReadKey();
@@ -17,8 +17,7 @@ CalendarInput KeyInput(platform::Machine& pc) {
 
 }  // namespace
 
-CalendarInput WaitForCalendarInput(platform::Machine& pc, const CalendarMouse& mouse,
-                                   MouseReading& last) {
+KeyOrMouse WaitForKeyOrMouse(platform::Machine& pc, const TextMouse& mouse, MouseReading& last) {
   if (!mouse.Present()) return KeyInput(pc);
   for (;;) {
     if (pc.KeyPressed()) return KeyInput(pc);
@@ -26,7 +25,7 @@ CalendarInput WaitForCalendarInput(platform::Machine& pc, const CalendarMouse& m
     const bool moved = now.column != last.column || now.row != last.row;
     last = now;
     if (moved || now.click != MouseReading::Click::kNone) {
-      CalendarInput input;
+      KeyOrMouse input;
       input.mouse = now;
       return input;
     }
@@ -34,4 +33,4 @@ CalendarInput WaitForCalendarInput(platform::Machine& pc, const CalendarMouse& m
   }
 }
 
-}  // namespace kv::calendar
+}  // namespace kv::screen
