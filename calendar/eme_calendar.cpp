@@ -274,6 +274,7 @@ class CalendarScreen {
 void EmeCalendar(platform::Machine& pc, const CalendarSettings& settings,
                  const engine::UtcClock& now, const stations::StationFix& station1,
                  screen::PrinterPage& printerPage) {
+  const platform::MouseInUse mouseInUse(pc, settings.mouse.Present());
   const screen::WindowState window = screen::SaveWindowState(pc);
   const platform::CursorShape cursor = screen::SaveCursorShape(pc);
   screen::HideCursor(pc);

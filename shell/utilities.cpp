@@ -1,5 +1,6 @@
 #include "shell/utilities.h"
 
+#include "screen/text_mouse.h"
 #include "shell/calendar_screens.h"
 #include "shell/schedules.h"
 #include "shell/snr_calculator.h"
@@ -41,7 +42,11 @@ std::vector<UtilityItem> UtilityItems(platform::Machine& pc, Session& session) {
       {'4', [&pc, &session] { RunSnrCalculator(pc, SnrSettings(session)); }},
       {'5', [&pc, runner] { RunUtility(pc, runner, "KVCVTDIR.EXE"); }, kMarksRestart},
       {'6', [&pc, runner] { RunUtility(pc, runner, "KVCVTLOG.EXE"); }},
-      {'7', [&pc, &session] { OpenEmeCalendar(pc, session, session.help); }, false, true},
+      {'7',
+       [&pc, &session] {
+         OpenEmeCalendar(pc, session, session.help, screen::TextMouseOf(pc, session.mouse));
+       },
+       false, true},
       {'8', [&pc, &session] { OpenMoonPrintouts(pc, session, session.help); }, false, true},
   };
 }

@@ -41,7 +41,7 @@ mkdir "$WORK/LPT1.TXT"
 keys p
 wait_for ' Printer is NOT READY'
 keys Right Enter
-wait_for 'Press <PgDn>'
+wait_for 'specific day(s)'
 screen_text | head -1 | grep -qF '03/26' || fail "the menu did not come back"
 keys Escape
 exit_cleanly

@@ -12,7 +12,7 @@ wait_for 'select mo.'
 screen_text | head -1 | grep -qF ' 03/26 04/26 05/26' || fail "the menu does not start with March 2026"
 screen_text | head -1 | grep -qF 'Other' || fail "no Other in the menu"
 keys Enter
-wait_for 'Press <PgDn> for detailed data on specific day(s)'
+wait_for 'specific day(s)'
 keys p
 for _ in $(seq 50); do grep -aq 'Tue,31' "$WORK/LPT1.TXT" 2>/dev/null && break; sleep 0.1; done
 grep -aqF 'MOON DATA FOR March, 2026' "$WORK/LPT1.TXT" || fail "no listing for March 2026"
