@@ -6,6 +6,7 @@
 #include "engine/utc_clock.h"
 #include "platform/text_screen.h"
 #include "screen/help_hooks.h"
+#include "screen/help_topics.h"
 #include "screen/morse.h"
 #include "screen/text_mouse.h"
 #include "stations/dialog_settings.h"
@@ -13,9 +14,9 @@
 namespace kv::calendar {
 
 // The help topic of the calendar, its day details and the "Other" entry.
-inline constexpr std::string_view kCalendarHelpTopic = "EME Calendar";
+inline constexpr std::string_view kCalendarHelpTopic = screen::topic::kCalendar;
 // The help topic of the Moon printouts.
-inline constexpr std::string_view kPrintoutsHelpTopic = "Moon Printouts";
+inline constexpr std::string_view kPrintoutsHelpTopic = screen::topic::kMoonPrintouts;
 
 // What the calendar and the printouts take from the program's configuration and services.
 struct CalendarSettings {

@@ -22,6 +22,7 @@ inline constexpr std::string_view kTerrestrial = "ALT+T";
 inline constexpr std::string_view kDirectoryMaintenance = "MODIFY KV DIRECTORY";
 inline constexpr std::string_view kSkedEditor = "Sked Editor";
 inline constexpr std::string_view kCalendar = "EME Calendar";
+inline constexpr std::string_view kMoonPrintouts = "Moon Printouts";
 inline constexpr std::string_view kSnrCalculator = "SNR Calculator";
 inline constexpr std::string_view kCheatSheet = "CHEAT-SHEET";
 inline constexpr std::string_view kUsingHelp = "USING KV HELP";
@@ -43,6 +44,7 @@ inline constexpr std::array kAll = {
     kDirectoryMaintenance,
     kSkedEditor,
     kCalendar,
+    kMoonPrintouts,
     kSnrCalculator,
     kCheatSheet,
     kUsingHelp,
