@@ -39,7 +39,7 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1
 constexpr std::string_view kLeftoverResets =
     "\x1b[0m\x1b(B\x1b[r\x1b[?1l\x1b>\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l"
     "\x1b[?1006l\x1b[?1015l\x1b[?1004l\x1b[?2004l";
-// The other program starts on a cleared normal screen.
+// The other program starts on a cleared normal screen, and leaves it cleared.
 constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 
 std::int64_t NowMs() {
@@ -138,6 +138,9 @@ void TerminalFrontend::ReclaimTerminal() {
   if (!active_ || !released_) return;
   released_ = false;
   signals_->SetTerminalLent(false);
+  // What the banner and the other program left on the normal screen goes, so that the
+  // exit box is later shown there on its own.
+  WriteAll(std::string(kClearScreen));
   TakeTerminalBack();
 }
 

@@ -342,11 +342,15 @@ TEST(TerminalFrontendTest, LendsTheTerminalWithTheScreenAndTakesItBackSane) {
   ASSERT_NE(program, std::string::npos);
   EXPECT_LT(cleared, banner);
   EXPECT_LT(banner, program);
-  // Taken back: the program's mouse reports off, the alternate screen, a full repaint.
+  // Taken back: the program's mouse reports off, the normal screen cleared (so nothing of
+  // the banner or the program stays there under what kvtrack shows at its end), the
+  // alternate screen, a full repaint.
   const auto mouseOff = output.find("\x1b[?1000l", program);
+  const auto clearedAgain = output.find("\x1b[2J", program);
   const auto entered = output.find("\x1b[?1049h", program);
   ASSERT_NE(mouseOff, std::string::npos);
   EXPECT_LT(mouseOff, entered);
+  EXPECT_LT(clearedAgain, entered);
   EXPECT_NE(output.find("BACK", entered), std::string::npos);
 }
 
